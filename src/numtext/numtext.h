@@ -1,0 +1,38 @@
+// Number texts: the two readers, the two formats, the rounding and the decimal separator.
+// Texts are UTF-8; a rejected text raises EConvertError whose message holds the text unchanged.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "numtext/errors.h"
+
+namespace terrak {
+
+// "100" -> 100, " +7" -> 7, "$1F" / "x1F" / "0x1F" -> 31, "$FFFFFFFF" -> -1.
+// Rejects "100 ", "", "1,5", "2147483648": "'100 ' is not a valid integer value".
+std::int32_t TextToInteger(std::string_view text);
+
+// With DecimalMark ",": "1,5" -> 1.5, "," -> 0, "1E" -> 1, "1E-400" -> tiny denormal or 0.
+// Rejects "1.5", "E3", "1E5000": "'1.5' is not a valid floating point value".
+long double TextToReal(std::string_view text);
+
+// Always "." as the point; width up to 255, decimals up to 216.
+// (1.5, 8, 8) -> "1.50000000", (0.125, 8, 2) -> "    0.13", (1.5E40, 8, 8) -> " 1.5E+0040".
+std::string FixedText(long double value, int width, int decimals);
+
+// At most 15 significant digits, DecimalMark as the point.
+// 2.5 -> "2,5", 1E15 -> "1E15", 0.00001 -> "1E-5", -0 -> "0".
+std::string GeneralText(long double value);
+
+// Nearest integer, halves to even: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2. EInvalidOp beyond 64 bits.
+std::int64_t RoundHalfEven(long double value);
+
+// The process-wide decimal separator used by TextToReal and GeneralText; "." until set.
+char DecimalMark();
+void SetDecimalMark(char mark);
+// The separator of the user's numeric locale (LC_ALL, LC_NUMERIC, LANG); "." when unreadable.
+char DecimalMarkFromLocale();
+
+}  // namespace terrak
