@@ -1,0 +1,47 @@
+// The report of an error raised in a handler, and the guard every handler runs inside.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+#include "numtext/errors.h"
+#include "numtext/extended.h"
+
+namespace terrak {
+
+// The text a report shows: the message, with "." appended when it is not empty and its last
+// character's code lies above that of ".", so "…value" gets one and "…value'" does not.
+QString ReportText(const std::string& message);
+
+// Where reports go: a message box in the program, a recorder in tests.
+class ErrorReporter {
+ public:
+  virtual ~ErrorReporter() = default;
+  virtual void Report(const QString& text) = 0;
+};
+
+// The application-modal stop box titled with the application's name, plain text, one OK.
+class MessageBoxReporter : public ErrorReporter {
+ public:
+  void Report(const QString& text) override;
+};
+
+// Runs a handler; an error it raises ends it there and is reported once. No exception leaves,
+// since none may cross a Qt frame; after a floating-point fault the arithmetic starts afresh.
+template <class Handler>
+void Guarded(ErrorReporter& reporter, Handler&& handler) {
+  try {
+    handler();
+  } catch (const EMathError& e) {
+    ResetArithmetic();
+    reporter.Report(ReportText(e.Message()));
+  } catch (const Exception& e) {
+    reporter.Report(ReportText(e.Message()));
+  } catch (const std::exception& e) {
+    ResetArithmetic();
+    reporter.Report(ReportText(e.what()));
+  }
+}
+
+}  // namespace terrak
