@@ -18,6 +18,7 @@ struct Parts {
 };
 
 constexpr int kNonFiniteExponent = 16384;
+constexpr int kZeroOrDenormalExponent = -16383;
 
 inline Parts SplitParts(long double x) {
   // The significand fills the first 8 bytes; the sign and the biased exponent the next 2.

@@ -2,6 +2,7 @@
 // "1234567890123.45605000": the digits are first rounded to 18 places with ties to even, then
 // to the asked decimals with halves away from zero, and places past the 18 print as "0".
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -18,7 +19,6 @@ constexpr int kMaxDecimals = 216;
 // From 2^120 on, the magnitude has more than 36 integer digits: the exponent form takes over.
 constexpr int kMaxFixedPower = 35;
 constexpr int kPlaces = 18;
-constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
 
 // The magnitude as s × 10^k with s < 16: below 10 untouched, above divided down in steps.
 struct Scaled {
@@ -38,27 +38,12 @@ Scaled ScaleDown(long double m) {
   return r;
 }
 
-constexpr std::uint64_t kPowersOfTen[kPlaces + 1] = {
-    1,
-    10,
-    100,
-    1'000,
-    10'000,
-    100'000,
-    1'000'000,
-    10'000'000,
-    100'000'000,
-    1'000'000'000,
-    10'000'000'000,
-    100'000'000'000,
-    1'000'000'000'000,
-    10'000'000'000'000,
-    100'000'000'000'000,
-    1'000'000'000'000'000,
-    10'000'000'000'000'000,
-    100'000'000'000'000'000,
-    1'000'000'000'000'000'000,
-};
+constexpr auto kPowersOfTen = [] {
+  std::array<std::uint64_t, kPlaces + 1> powers{1};
+  for (int i = 1; i <= kPlaces; ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+constexpr std::uint64_t kTenTo18 = kPowersOfTen[kPlaces];
 
 // The leading place ("0" or "1") and the first `count` of the 18 digits of s × 10^17, rounded
 // there with halves away from zero.

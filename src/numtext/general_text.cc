@@ -59,8 +59,7 @@ std::string GeneralText(long double value) {
     if (parts.significand << 1 != 0) return "NAN";
     return parts.negative ? "-INF" : "INF";
   }
-  // Zero and the denormals, whose biased exponent is 0.
-  if (parts.exponent == -16383) return "0";
+  if (parts.exponent == detail::kZeroOrDenormalExponent) return "0";
   const Rounded r = RoundToSignificant(std::fabs(value), parts.exponent);
   const char mark = DecimalMark();
 
