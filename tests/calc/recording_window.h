@@ -31,7 +31,11 @@ class RecordingWindow : public TGroundingWindow {
   // "read Edit10", "write Edit22", ... in order.
   std::vector<std::string> Trace() const {
     std::vector<std::string> trace;
-    for (const Event& e : events) trace.push_back((e.write ? "write " : "read ") + e.control);
+    for (const Event& e : events) {
+      std::string entry = e.write ? "write " : "read ";
+      entry += e.control;
+      trace.push_back(std::move(entry));
+    }
     return trace;
   }
 
@@ -77,7 +81,9 @@ class RecordingWindow : public TGroundingWindow {
   }
 
   static std::string EditName(TEditBox edit) {
-    return "Edit" + std::to_string(static_cast<int>(edit));
+    std::string name = "Edit";  // appended, not "Edit" + ..., which GCC 12 -O3 misreads
+    name += std::to_string(static_cast<int>(edit));
+    return name;
   }
 
  private:
@@ -91,23 +97,17 @@ class RecordingWindow : public TGroundingWindow {
 // The window as it opens: the default texts with "," as the decimal mark, the first page, a
 // pipe, a contour by its diameter, nothing checked, the result fields empty.
 inline RecordingWindow DefaultWindow() {
-  RecordingWindow w;
   using enum TEditBox;
-  w.comboBox2Text = "100";
-  w.Text(Edit1) = "80";
-  w.Text(Edit10) = "0,8";
-  w.Text(Edit11) = "1,4273";
-  w.Text(Edit5) = "0,4";
-  w.Text(Edit6) = "4";
-  w.Text(Edit2) = "1";
-  w.Text(Edit3) = "1";
-  w.Text(Edit15) = "8";
-  w.Text(Edit16) = "1";
-  w.Text(Edit17) = "1";
-  w.Text(Edit13) = "4";
-  w.Text(Edit4) = "2";
-  w.Text(Edit12) = "0,5";
-  w.Text(Edit23) = "1";
+  static constexpr struct {
+    TEditBox edit;
+    const char* text;
+  } kTexts[] = {{Edit1, "80"}, {Edit10, "0,8"}, {Edit11, "1,4273"}, {Edit5, "0,4"}, {Edit6, "4"},
+                {Edit2, "1"},  {Edit3, "1"},    {Edit15, "8"},      {Edit16, "1"},  {Edit17, "1"},
+                {Edit13, "4"}, {Edit4, "2"},    {Edit12, "0,5"},    {Edit23, "1"}};
+  RecordingWindow w;
+  // Built, then moved in: GCC 12 at -O3 warns wrongly about assigning a literal to a string.
+  w.comboBox2Text = std::string("100");
+  for (const auto& [edit, text] : kTexts) w.Text(edit) = std::string(text);
   return w;
 }
 
