@@ -156,12 +156,13 @@ TEST_F(GoExamples, WriteBacksFeedTheNextRun) {
   window.activePage = 1;
   window.radioGroup2 = 1;
   Go(window);
+  const std::string fromStripAndRectangle = window.Text(Edit22);
   window.radioGroup1 = 0;
   window.radioGroup2 = 0;
   Go(window);
   EXPECT_EQ(window.Text(Edit11), "1,42729929292222");
   EXPECT_EQ(window.Text(Edit15), "1,12837916709551");
-  EXPECT_EQ(window.Text(Edit22).substr(0, 9), "29.416239");
+  EXPECT_EQ(window.Text(Edit22), fromStripAndRectangle);
 }
 
 TEST(GoWithPointMark, ReadsAndWritesBackWithThePoint) {

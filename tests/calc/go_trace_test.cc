@@ -146,6 +146,7 @@ TEST_F(GoTrace, ARejectedTextStopsAtItsRead) {
   for (const Path& path : kPaths) {
     RecordingWindow complete = PathWindow(path);
     Go(complete);
+    const Trace completeTrace = complete.Trace();
     for (std::size_t at = 0; at < complete.events.size(); ++at) {
       const RecordingWindow::Event& read = complete.events[at];
       if (!IsTextRead(read)) continue;
@@ -161,7 +162,7 @@ TEST_F(GoTrace, ARejectedTextStopsAtItsRead) {
       EXPECT_TRUE(message == "'1.5' is not a valid integer value" ||
                   message == "'1.5' is not a valid floating point value")
           << where << ": " << message;
-      const Trace expected(complete.Trace().begin(), complete.Trace().begin() + at + 1);
+      const Trace expected(completeTrace.begin(), completeTrace.begin() + at + 1);
       EXPECT_EQ(window.Trace(), expected) << where;
 
       RecordingWindow untouched = PathWindow(path);
