@@ -39,13 +39,14 @@ void GoPlain(benchmark::State& state) {
   RunGo(state, false);
 }
 
-// Keeps the median of every benchmark while the console shows the usual table.
+// Keeps the median CPU time of every benchmark while the console shows the usual table. CPU
+// time, since the machine is shared and wall time counts the waits for another process.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
