@@ -14,8 +14,8 @@
 namespace terrak {
 namespace {
 
-// Set on the user-interface thread only; atomic so that a reader elsewhere never sees a torn
-// value. Relaxed loads cost a plain move on x86.
+// Set on the user-interface thread only; atomic so that a read from another thread is still
+// no data race. A relaxed load costs a plain move on x86.
 std::atomic<char> decimal_mark{'.'};
 
 // Languages whose usual decimal separator is a comma (CLDR), for a locale that is named but not

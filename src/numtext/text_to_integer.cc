@@ -14,13 +14,9 @@ namespace {
 constexpr std::uint32_t kDecimalGuard = 214748364;
 constexpr std::uint32_t kHexGuard = 0xFFFFFFF;
 
+// The message is built only here, off the path of a text that reads.
 [[noreturn, gnu::cold, gnu::noinline]] void Reject(std::string_view text) {
-  std::string message;
-  message.reserve(text.size() + 34);
-  message += '\'';
-  message += text;
-  message += "' is not a valid integer value";
-  throw EConvertError(std::move(message));
+  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
 int HexDigit(char c) {

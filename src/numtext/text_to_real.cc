@@ -18,13 +18,9 @@ namespace {
 constexpr int kExponentLimit = 500;
 constexpr std::int64_t kPowerLimit = 5120;
 
+// The message is built only here, off the path of a text that reads.
 [[noreturn, gnu::cold, gnu::noinline]] void Reject(std::string_view text) {
-  std::string message;
-  message.reserve(text.size() + 41);
-  message += '\'';
-  message += text;
-  message += "' is not a valid floating point value";
-  throw EConvertError(std::move(message));
+  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
 // 10^0 to 10^27: their odd parts 5^k stay below 2^64, so each is exact in 64 bits.
