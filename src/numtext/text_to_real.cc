@@ -20,7 +20,11 @@ constexpr std::int64_t kPowerLimit = 5120;
 
 // The message is built only here, off the path of a text that reads.
 [[noreturn, gnu::cold, gnu::noinline]] void Reject(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string.
+  std::string message = "'";
+  message += text;
+  message += "' is not a valid floating point value";
+  throw EConvertError(std::move(message));
 }
 
 // 10^0 to 10^27: their odd parts 5^k stay below 2^64, so each is exact in 64 bits.
