@@ -15,3 +15,6 @@ class RecordingReporter : public ErrorReporter {
 };
 
 }  // namespace terrak
+
+// Tests written outside the namespace name it without one.
+using terrak::RecordingReporter;
