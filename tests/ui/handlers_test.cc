@@ -50,6 +50,7 @@ class HandlersTest : public QObject {
 
   void CrossSection_data();
   void CrossSection();
+  void ArrowKeysChooseTheCrossSection();
   void ContourShape_data();
   void ContourShape();
   void RodsFollowTheirCheckBox();
@@ -101,6 +102,20 @@ void HandlersTest::CrossSection() {
   QCOMPARE(form_->Edit11->text(), "1,42729929292222");
   QCOMPARE(form_->Edit5->text(), "0,3");
   QCOMPARE(form_->Edit6->text(), "4");
+}
+
+void HandlersTest::ArrowKeysChooseTheCrossSection() {
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_));
+  form_->RadioGroup1->Button(0)->setFocus();
+  QTest::keyClick(form_->RadioGroup1->Button(0), Qt::Key_Down);
+  QCOMPARE(form_->RadioGroup1->ItemIndex(), 1);
+  QVERIFY(form_->Panel1->isVisible());
+  QVERIFY(form_->Panel2->isHidden());
+  QTest::keyClick(form_->RadioGroup1->Button(1), Qt::Key_Up);
+  QCOMPARE(form_->RadioGroup1->ItemIndex(), 0);
+  QVERIFY(form_->Panel2->isVisible());
+  QVERIFY(form_->Panel1->isHidden());
 }
 
 void HandlersTest::ContourShape_data() {
