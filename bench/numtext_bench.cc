@@ -4,6 +4,7 @@
 // the median CPU time of ours divided by that of the C library, over the repetitions (CPU time,
 // since the machine may be shared; the table shows wall time too).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +120,9 @@ constexpr Pair kPairs[] = {
 // Shows the usual table and keeps the median CPU time of each benchmark.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so that a saved log stays plain text.
+  MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {

@@ -105,20 +105,10 @@ class TCalculation {
     input_.RodCount = ReadInteger(Edit13);
     input_.RodLength = ReadInteger(Edit4);
     input_.RodDiameter = ReadCentimetres(Edit12);
-    // The rods' soil is chosen by position in the list, not by the text.
-    switch (window_.ComboBox1ItemIndex()) {
-      case 0:
-        input_.RodSoilResistivity = 100;
-        break;
-      case 1:
-        input_.RodSoilResistivity = 500;
-        break;
-      case 2:
-        input_.RodSoilResistivity = 1000;
-        break;
-      default:
-        break;
-    }
+    // The rods' soil is chosen by position in the list, not by the text; no item leaves 0.
+    constexpr std::int32_t kListResistivity[] = {100, 500, 1000};
+    const int item = window_.ComboBox1ItemIndex();
+    if (item >= 0 && item < 3) input_.RodSoilResistivity = kListResistivity[item];
   }
 
   void ComputeRods() {

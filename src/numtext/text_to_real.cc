@@ -18,10 +18,10 @@ namespace {
 constexpr int kExponentLimit = 500;
 constexpr std::int64_t kPowerLimit = 5120;
 
+// The message is built only here, off the path of a text that reads.
 [[noreturn, gnu::cold, gnu::noinline]] void Reject(std::string_view text) {
-  std::string message;
-  message.reserve(text.size() + 41);
-  message += '\'';
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string.
+  std::string message = "'";
   message += text;
   message += "' is not a valid floating point value";
   throw EConvertError(std::move(message));

@@ -64,6 +64,9 @@ const Example kExamples[] = {
       {Edit18, "    5.56"},
       {Edit21, "    1.00"},
       {Edit19, "    5.04"}}},
+    {"rods in 500 ohm-metres",
+     [](RecordingWindow& w) { WithRods(w, "2", 1); },
+     {{Edit20, "239.67675284"}}},
     // No item chosen: no rod resistance, no current share, and the smallest column.
     {"rods with no soil chosen",
      [](RecordingWindow& w) { WithRods(w, "4", -1); },
