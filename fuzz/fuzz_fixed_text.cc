@@ -1,0 +1,67 @@
+// FixedText never fails, writes exactly the asked decimals (or the exponent form), fills the
+// width, and reads back as its value to the digits it shows.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "finite_extended.h"
+#include "numtext/numtext.h"
+
+namespace {
+
+// Where a check fails, the text and the value it came from.
+std::string failing_text;
+long double failing_value;
+
+void CheckAt(bool condition, int line) {
+  if (condition) return;
+  std::fprintf(stderr, "line %d: %.21Lg -> '%s'\n", line, failing_value, failing_text.c_str());
+  std::abort();
+}
+#define Check(condition) CheckAt(condition, __LINE__)
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  FuzzedDataProvider data(bytes, size);
+  const int width = data.ConsumeIntegralInRange(-10, 300);
+  const int decimals = data.ConsumeIntegralInRange(-10, 300);
+  const auto value = terrak::fuzz::ConsumeFiniteExtended(data);
+  if (!value) return 0;
+
+  const std::string text = terrak::FixedText(*value, width, decimals);
+  failing_text = text;
+  failing_value = *value;
+  const int asked_width = std::min(width, 255);
+  Check(static_cast<int>(text.size()) >= asked_width);
+  const size_t start = text.find_first_not_of(' ');
+  Check(start != std::string::npos);
+  Check(text.find(' ', start) == std::string::npos);
+  Check((text[start] == '-') == std::signbit(*value) || text.find('E') != std::string::npos);
+
+  const long double back = std::strtold(text.c_str(), nullptr);
+  const long double m = std::fabs(*value);
+  if (text.find('E') != std::string::npos) {
+    // At least 2 significant digits, the last one possibly cut.
+    Check(text.size() >= 10 && m >= 0x1p120L);
+    const int significant = std::clamp(width - 8, 2, 18);
+    Check(std::fabs(std::fabs(back) - m) <= m * std::pow(10.0L, 2 - significant));
+    return 0;
+  }
+  const int asked_decimals = std::clamp(decimals, 0, 216);
+  const size_t point = text.find('.');
+  if (asked_decimals == 0) {
+    Check(point == std::string::npos);
+  } else {
+    Check(point != std::string::npos && text.size() - point - 1 == size_t(asked_decimals));
+  }
+  // Half a unit of the last decimal, plus the 18-digit intermediate: 17 decimals below 10,
+  // 18 significant digits above.
+  const long double tolerance =
+      0.5L * std::pow(10.0L, -asked_decimals) * (1 + 1e-15L) + 0.51e-17L + m * 1e-17L;
+  Check(std::fabs(std::fabs(back) - m) <= tolerance);
+  return 0;
+}

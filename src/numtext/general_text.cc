@@ -1,0 +1,102 @@
+// 2.5 -> "2,5", 1E15 -> "1E15", 0.00001 -> "1E-5" (with "," as the mark): 15 significant digits
+// at most, rounded from an 18-digit intermediate, no trailing zeros, no "+" in the exponent.
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "numtext/decimal_digits.h"
+#include "numtext/numtext.h"
+#include "numtext/power_of_ten.h"
+
+namespace terrak {
+namespace {
+
+constexpr int kSignificant = 15;
+constexpr long double kTenTo18 = 1e18L;
+constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
+
+// The digits of the magnitude, rounded to 15 places, as 0.D × 10^exponent.
+struct Rounded {
+  char digits[kSignificant];
+  int count;  // without trailing zeros
+  int exponent;
+};
+
+Rounded RoundToSignificant(long double m) {
+  Rounded r;
+  r.exponent = detail::DecimalExponentEstimate(detail::BinaryExponent(m)) + 1;
+  long double t = detail::RoundToEven(ScaleByPowerOfTen(m, 18 - r.exponent));
+  if (t >= kTenTo18) {
+    t = detail::RoundToEven(ScaleByPowerOfTen(t, -1));
+    ++r.exponent;
+  }
+  // 18 places: the last three decide the 15th by their first digit.
+  const auto places = static_cast<std::uint64_t>(t);
+  std::uint64_t kept = places / 1000;
+  if (places % 1000 >= 500) ++kept;
+  if (kept == kTenTo15) {
+    kept /= 10;
+    ++r.exponent;
+  }
+  detail::WriteDigits(kept, kSignificant, r.digits);
+  r.count = kSignificant;
+  while (r.count > 1 && r.digits[r.count - 1] == '0') --r.count;
+  return r;
+}
+
+char* Append(char* out, const char* from, int count) {
+  std::memcpy(out, from, count);
+  return out + count;
+}
+
+}  // namespace
+
+std::string GeneralText(long double value) {
+  // Never reached from the checked arithmetic; a plain mark avoids reading a bogus exponent.
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+
+  const long double m = std::fabs(value);
+  if (m < LDBL_MIN) return "0";
+  const Rounded r = RoundToSignificant(m);
+  const char mark = DecimalMark();
+
+  char buffer[40];
+  char* out = buffer;
+  if (value < 0) *out++ = '-';
+  if (r.exponent > kSignificant || r.exponent < -3) {
+    *out++ = r.digits[0];
+    if (r.count > 1) {
+      *out++ = mark;
+      out = Append(out, r.digits + 1, r.count - 1);
+    }
+    *out++ = 'E';
+    int power = r.exponent - 1;
+    if (power < 0) {
+      *out++ = '-';
+      power = -power;
+    }
+    const int power_digits = power >= 1000 ? 4 : power >= 100 ? 3 : power >= 10 ? 2 : 1;
+    detail::WriteDigits(static_cast<std::uint64_t>(power), power_digits, out);
+    out += power_digits;
+  } else if (r.exponent <= 0) {
+    *out++ = '0';
+    *out++ = mark;
+    std::memset(out, '0', -r.exponent);
+    out += -r.exponent;
+    out = Append(out, r.digits, r.count);
+  } else if (r.count <= r.exponent) {
+    out = Append(out, r.digits, r.count);
+    std::memset(out, '0', r.exponent - r.count);
+    out += r.exponent - r.count;
+  } else {
+    out = Append(out, r.digits, r.exponent);
+    *out++ = mark;
+    out = Append(out, r.digits + r.exponent, r.count - r.exponent);
+  }
+  return std::string(buffer, out);
+}
+
+}  // namespace terrak
