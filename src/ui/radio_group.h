@@ -1,0 +1,40 @@
+// A framed group with a caption and one radio button per item, laid out in one column that
+// shares the height below the caption equally. ItemIndex counts from 0; -1 is no choice.
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace terrak {
+
+class TRadioGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  QRadioButton* Button(int index) const { return buttons_.value(index); }
+
+ signals:
+  // The user clicked one of the items.
+  void Clicked();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Only the chosen item is a tab stop, so Tab enters and leaves the group in one step and the
+  // arrow keys move between its items.
+  void UpdateTabStops();
+
+  QButtonGroup* group_;
+  QList<QRadioButton*> buttons_;
+};
+
+}  // namespace terrak
