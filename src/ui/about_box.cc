@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ui/pictures.h"
+#include "ui/window_font.h"
 
 namespace terrak {
 
@@ -14,16 +15,6 @@ namespace {
 
 constexpr int kWidth = 373;
 constexpr int kHeight = 158;
-
-// "MS Sans Serif" where it exists, else a face of about its metrics.
-QFont SansSerif(int pixel_size, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Arial")});
-  font.setPixelSize(pixel_size);
-  font.setBold(bold);
-  return font;
-}
 
 // Turns a press and release of the left button inside a widget into one click. It takes every
 // mouse press and release of that widget, so none of them reaches the parent as well.
@@ -78,7 +69,7 @@ QLabel* PanelLabel(QWidget* panel, const char* name, const QString& text, int le
 TAboutBox::TAboutBox(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) {
   setWindowTitle(QStringLiteral("About"));
   setFixedSize(kWidth, kHeight);
-  setFont(SansSerif(11, false));
+  setFont(WindowFont());
   // Closing it only hides it, and a visible About window never keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
   QPalette white = palette();
@@ -114,7 +105,10 @@ TAboutBox::TAboutBox(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
   Comments->resize(124, Comments->heightForWidth(124));
   Label3 = PanelLabel(Panel1, "Label3", QStringLiteral("—"), 144, 96, true);
   Label4 = PanelLabel(Panel1, "Label4", QStringLiteral("ЛОРНИТ 2003"), 76, 121, false);
-  Label4->setFont(SansSerif(13, true));
+  QFont bold = WindowFont();
+  bold.setPixelSize(13);
+  bold.setBold(true);
+  Label4->setFont(bold);
   Label4->adjustSize();
 
   for (QWidget* target : {static_cast<QWidget*>(this), static_cast<QWidget*>(ProgramIcon),

@@ -1,0 +1,255 @@
+// A bounded random walk over the real main window and its About window: clicks on any control,
+// typed keys, pasted texts, page and item changes, "Рассчитать" and "About". Nothing may crash or
+// escape, and every error a calculation raises is reported exactly once, with its own message.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "calc/go.h"
+#include "numtext/extended.h"
+#include "numtext/numtext.h"
+#include "recording_reporter.h"
+#include "ui/application.h"
+#include "ui/close_button.h"
+#include "ui/window_adapter.h"
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20031219;
+constexpr int kSteps = 20000;
+
+// Reads the window as the calculation does, but keeps its writes to itself, so a calculation can
+// be tried before the button runs it.
+class ProbeWindow : public terrak::TGroundingWindow {
+ public:
+  explicit ProbeWindow(terrak::TForm1& form) : window_(form) {}
+
+  std::string EditText(terrak::TEditBox edit) override {
+    const auto written = writes.find(edit);
+    return written != writes.end() ? written->second : window_.EditText(edit);
+  }
+  void SetEditText(terrak::TEditBox edit, const std::string& text) override { writes[edit] = text; }
+  std::string ComboBox2Text() override { return window_.ComboBox2Text(); }
+  int RadioGroup1ItemIndex() override { return window_.RadioGroup1ItemIndex(); }
+  int RadioGroup2ItemIndex() override { return window_.RadioGroup2ItemIndex(); }
+  int ComboBox1ItemIndex() override { return window_.ComboBox1ItemIndex(); }
+  int PageControl1ActivePageIndex() override { return window_.PageControl1ActivePageIndex(); }
+  bool CheckBox1Checked() override { return window_.CheckBox1Checked(); }
+  bool CheckBox2Checked() override { return window_.CheckBox2Checked(); }
+  bool CheckBox3Checked() override { return window_.CheckBox3Checked(); }
+
+  std::map<terrak::TEditBox, std::string> writes;
+
+ private:
+  terrak::TWindowAdapter window_;
+};
+
+class Monkey {
+ public:
+  explicit Monkey(terrak::TerrakWindows& windows) : windows_(windows), form_(windows.Form1) {}
+
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+  template <class T>
+  T* PickVisible(const QList<T*>& candidates) {
+    QList<T*> visible;
+    for (T* candidate : candidates) {
+      if (candidate->isVisible() && candidate->isEnabled()) visible << candidate;
+    }
+    return visible.isEmpty() ? nullptr : visible[Pick(visible.size())];
+  }
+
+  // Anything but the ways out: clicks land on labels, frames, boxes, arrows and tabs alike.
+  QWidget* AnyControl() {
+    QList<QWidget*> controls = form_.centralWidget()->findChildren<QWidget*>();
+    controls.removeIf([this](QWidget* w) {
+      return w == form_.BitBtn1 || form_.BitBtn1->isAncestorOf(w) || w == form_.Button1;
+    });
+    if (windows_.AboutBox.isVisible()) controls << windows_.AboutBox.findChildren<QWidget*>();
+    return PickVisible(controls);
+  }
+
+  QLineEdit* AnyTextBox() { return PickVisible(form_.findChildren<QLineEdit*>()); }
+
+  QString RandomNumberText() {
+    static const char* const kSpecial[] = {
+        "",          "0",      "-0",    "1E4932",    "1E-4950",  "2147483648",
+        "$FFFFFFFF", "1E5000", ",",     "0,0000001", "1,4273",   "99999999999999999999",
+        " 5",        "5 ",     "1e308", "-1",        "4,9E-324", "$7FFFFFFF",
+        "0x10",      "+3",     "1,,2"};
+    switch (Pick(3)) {
+      case 0:
+        return QString::fromLatin1(kSpecial[Pick(std::size(kSpecial))]);
+      case 1: {
+        QString text = QString::number(Pick(2000));
+        if (Pick(2)) text += ',' + QString::number(Pick(100000));
+        if (Pick(4) == 0) text += QString("E%1").arg(Pick(80) - 40);
+        if (Pick(6) == 0) text.prepend('-');
+        return text;
+      }
+      default: {
+        static const QString kPool = QString::fromUtf8("0123456789,.-+Ee $xXaжЖ№");
+        QString text;
+        for (int n = Pick(9); n > 0; --n) text += kPool[Pick(kPool.size())];
+        return text;
+      }
+    }
+  }
+
+  // As a keyboard types it, Cyrillic letters too (QTest::keyClicks takes Latin-1 alone).
+  static void TypeCharacter(QWidget* widget, QChar c) {
+    const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
+  }
+
+  void TypeSomething(QLineEdit* box) {
+    static const Qt::Key kKeys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
+                                    Qt::Key_Right,     Qt::Key_Home,   Qt::Key_End,
+                                    Qt::Key_Up,        Qt::Key_Down,   Qt::Key_Return,
+                                    Qt::Key_Tab,       Qt::Key_Escape, Qt::Key_PageUp};
+    static const QString kCharacters = QString::fromUtf8("0123456789.,-+eE $ажЯ/\\*");
+    box->setFocus();
+    switch (Pick(4)) {
+      case 0:
+        QTest::keyClick(box, kKeys[Pick(std::size(kKeys))]);
+        break;
+      case 1: {
+        static const Qt::Key kEditing[] = {Qt::Key_A, Qt::Key_Z, Qt::Key_C, Qt::Key_X};
+        QTest::keyClick(box, kEditing[Pick(std::size(kEditing))], Qt::ControlModifier);
+        break;
+      }
+      default:
+        TypeCharacter(box, kCharacters[Pick(kCharacters.size())]);
+    }
+  }
+
+  void Paste(QLineEdit* box) {
+    QApplication::clipboard()->setText(RandomNumberText());
+    box->setFocus();
+    if (Pick(2)) box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  }
+
+  void ClickSomewhere(QWidget* control) {
+    const QPoint at(Pick(std::max(1, control->width())), Pick(std::max(1, control->height())));
+    QTest::mouseClick(control, Pick(8) ? Qt::LeftButton : Qt::RightButton, {}, at);
+  }
+
+  void ChangePage() {
+    QTabBar* tabs = form_.PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Pick(tabs->count())).center());
+  }
+
+  // Runs "Рассчитать" as the user does and checks its report against a dry run.
+  void Calculate() {
+    ProbeWindow probe(form_);
+    std::optional<QString> expected;
+    try {
+      terrak::Go(probe);
+    } catch (const terrak::Exception& error) {
+      terrak::ResetArithmetic();
+      expected = terrak::ReportText(error.Message());
+    }
+    const qsizetype before = reporter_->reports.size();
+    QTest::mouseClick(form_.Button1, Qt::LeftButton);
+    if (expected) {
+      ++errors;
+      QCOMPARE(reporter_->reports.size(), before + 1);
+      QCOMPARE(reporter_->reports.last(), *expected);
+    } else {
+      ++calculations;
+      QCOMPARE(reporter_->reports.size(), before);
+      terrak::TWindowAdapter shown(form_);
+      for (const auto& [box, text] : probe.writes) QCOMPARE(shown.EditText(box), text);
+    }
+  }
+
+  void Step() {
+    const int choice = Pick(100);
+    if (choice < 25) {
+      if (QLineEdit* box = AnyTextBox()) TypeSomething(box);
+    } else if (choice < 35) {
+      if (QLineEdit* box = AnyTextBox()) Paste(box);
+    } else if (choice < 55) {
+      if (QWidget* control = AnyControl()) ClickSomewhere(control);
+    } else if (choice < 63) {
+      if (auto* button = PickVisible(form_.findChildren<QRadioButton*>())) {
+        QTest::mouseClick(button, Qt::LeftButton);
+      }
+    } else if (choice < 70) {
+      if (auto* box = PickVisible(form_.findChildren<QCheckBox*>())) {
+        QTest::mouseClick(box, Qt::LeftButton);
+      }
+    } else if (choice < 76) {
+      ChangePage();
+    } else if (choice < 79) {
+      form_.About1->trigger();
+    } else {
+      Calculate();
+    }
+    // A drop-down list or a context menu left open closes, as a click elsewhere would.
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  }
+
+  void SetReporter(RecordingReporter& reporter) { reporter_ = &reporter; }
+
+  int errors = 0;
+  int calculations = 0;
+
+ private:
+  std::mt19937 rng_{kSeed};
+  terrak::TerrakWindows& windows_;
+  terrak::TForm1& form_;
+  RecordingReporter* reporter_ = nullptr;
+};
+
+}  // namespace
+
+class MonkeyTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    terrak::ResetArithmetic();
+    terrak::SetDecimalMark(',');
+  }
+
+  void RandomUse() {
+    RecordingReporter reporter;
+    terrak::TerrakWindows windows(reporter);
+    windows.Form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));
+    Monkey monkey(windows);
+    monkey.SetReporter(reporter);
+    for (int step = 0; step < kSteps; ++step) {
+      monkey.Step();
+      if (QTest::currentTestFailed()) QFAIL(qPrintable(QString("at step %1").arg(step)));
+      if (step % 64 == 0) QCoreApplication::processEvents();
+    }
+    QVERIFY(windows.Form1.isVisible());
+    QCOMPARE(reporter.reports.size(), monkey.errors);
+    qInfo("%d errors, %d calculations", monkey.errors, monkey.calculations);
+    // The walk reached both outcomes often enough to mean something.
+    QVERIFY2(
+        monkey.errors > 50 && monkey.calculations > 50,
+        qPrintable(
+            QString("%1 errors, %2 calculations").arg(monkey.errors).arg(monkey.calculations)));
+  }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"
