@@ -1,5 +1,5 @@
-// GeneralText never fails and reads back as its value to 15 significant digits, with either
-// decimal mark.
+// GeneralText never fails and its text reads back through TextToReal as its value to 15
+// significant digits, with either decimal mark.
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (!value) return 0;
 
   terrak::SetDecimalMark(mark);
-  std::string text = terrak::GeneralText(*value);
+  const std::string text = terrak::GeneralText(*value);
   failing_text = text;
   failing_value = *value;
   const long double m = std::fabs(*value);
@@ -58,12 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   Check(significant >= 1 && significant <= 15);
   Check((text[0] == '-') == (*value < 0));
 
-  if (mark_at != std::string::npos) text[mark_at] = '.';
-  const long double back = std::strtold(text.c_str(), nullptr);
+  // The text goes back into an input field: the program's reader must take it as it stands.
+  long double back = 0;
+  try {
+    back = terrak::TextToReal(text);
+  } catch (const terrak::EConvertError&) {
+    Check(false);
+  }
   // Half a unit of the 15th significant digit, plus the rounding to 18 digits before it (a 5 at
   // the 16th place may come from there). Far below the doubles the intermediate can have 17
   // digits, whose first place is then a written zero.
-  const bool zero_first_place = text.find("0.") == (text[0] == '-' ? 1u : 0u) && e != text.npos;
+  const bool zero_first_place =
+      text.find(std::string("0") + mark) == (text[0] == '-' ? 1u : 0u) && e != text.npos;
   const long double unit = std::pow(10.0L, std::floor(std::log10(m)) - 14);
   const long double tolerance = (zero_first_place ? 10 : 1) * unit * (0.5L + 2e-3L);
   Check(std::fabs(back - *value) <= tolerance);

@@ -1,20 +1,36 @@
-// Shared steps of the two formats: the binary exponent of an x87 value, rounding to an integer
-// with ties to even, and writing a run of decimal digits.
+// Shared steps of the formats and the rounding: the parts of an x87 value, rounding to an
+// integer with ties to even, and writing a run of decimal digits.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 
+#include "numtext/power_of_ten.h"
+
 namespace terrak::detail {
 
-// b with 2^b <= x < 2^(b+1), for a normal, finite, non-zero x.
-inline int BinaryExponent(long double x) {
-  // The x87 format keeps the biased exponent in the 15 bits after the 64-bit significand.
+// The parts of an x87 value: the 64-bit significand (its top bit set when normal), b with
+// 2^b <= |x| < 2^(b+1) for a normal x (16384 for infinity and NaN), and the sign bit.
+struct Parts {
+  std::uint64_t significand;
+  int exponent;
+  bool negative;
+};
+
+constexpr int kNonFiniteExponent = 16384;
+constexpr int kZeroOrDenormalExponent = -16383;
+
+inline Parts SplitParts(long double x) {
+  // The significand fills the first 8 bytes; the sign and the biased exponent the next 2.
   unsigned char bytes[sizeof(long double)];
   std::memcpy(bytes, &x, sizeof bytes);
+  Parts parts;
+  std::memcpy(&parts.significand, bytes, sizeof parts.significand);
   std::uint16_t sign_exponent;
   std::memcpy(&sign_exponent, bytes + 8, sizeof sign_exponent);
-  return (sign_exponent & 0x7FFF) - 16383;
+  parts.exponent = (sign_exponent & 0x7FFF) - 16383;
+  parts.negative = (sign_exponent & 0x8000) != 0;
+  return parts;
 }
 
 // floor(b * log10 2) in the fixed-point form both formats use; it may come out one below the
@@ -23,19 +39,31 @@ inline int DecimalExponentEstimate(int binary_exponent) {
   return (binary_exponent * 19728) >> 16;
 }
 
-// The nearest integer, halves to the even one, whatever the x87 rounding mode.
-inline long double RoundToEven(long double x) {
-  // From 2^63 on every x87 value is an integer; below, the truncated part and the remainder
-  // are both exact.
-  if (!(x > -0x1p63L && x < 0x1p63L)) return x;
-  const std::int64_t whole = static_cast<std::int64_t>(x);
-  const long double rest = x - static_cast<long double>(whole);
-  const bool odd = (whole & 1) != 0;
-  // Stepping in long double: just below 2^63 the step may reach 2^63 itself.
-  long double rounded = static_cast<long double>(whole);
-  if (rest > 0.5L || (rest == 0.5L && odd)) rounded += 1;
-  if (rest < -0.5L || (rest == -0.5L && odd)) rounded -= 1;
-  return rounded;
+// x × 10^p, or x / 10^-p, as ScaleByPowerOfTen forms it. Below 32 that is one step by one
+// factor, taken here without the call: the formats nearly always need only such a power.
+inline long double ScaleByPowerOfTenInline(long double x, int p) {
+  static constexpr long double kFactors[32] = {
+      1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+      1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+      1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+  };
+  if (p >= 0 && p < 32) return x * kFactors[p];
+  if (p < 0 && p > -32) return x / kFactors[-p];
+  return ScaleByPowerOfTen(x, p);
+}
+
+// |x| rounded to the nearest integer, halves to the even one, for a finite |x| below 2^64.
+// Done on the bits, so it holds in any x87 rounding mode and needs no control-word switch.
+inline std::uint64_t RoundMagnitudeToEven(long double x) {
+  const Parts parts = SplitParts(x);
+  if (parts.exponent >= 63) return parts.significand;  // already whole
+  if (parts.exponent < -1) return 0;                   // below one half
+  const int fraction_bits = 63 - parts.exponent;       // 1 to 64
+  const std::uint64_t whole = fraction_bits == 64 ? 0 : parts.significand >> fraction_bits;
+  const std::uint64_t rest = parts.significand << (64 - fraction_bits);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+  const bool up = rest > kHalf || (rest == kHalf && (whole & 1) != 0);
+  return whole + (up ? 1 : 0);
 }
 
 // Writes the `count` lowest decimal digits of `value`, zero-filled on the left, to `out`.
@@ -44,12 +72,20 @@ inline void WriteDigits(std::uint64_t value, int count, char* out) {
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  while (count >= 2) {
-    count -= 2;
-    std::memcpy(out + count, kPairs + 2 * (value % 100), 2);
-    value /= 100;
+  // Nine digits at a time in 32 bits: shorter dependency chains than 64-bit division.
+  while (count > 0) {
+    const int part = count > 9 ? 9 : count;
+    auto low = static_cast<std::uint32_t>(value % 1'000'000'000);
+    value /= 1'000'000'000;
+    count -= part;
+    char* end = out + count + part;
+    for (int left = part; left >= 2; left -= 2) {
+      end -= 2;
+      std::memcpy(end, kPairs + 2 * (low % 100), 2);
+      low /= 100;
+    }
+    if (part % 2 == 1) end[-1] = static_cast<char>('0' + low % 10);
   }
-  if (count == 1) out[0] = static_cast<char>('0' + value % 10);
 }
 
 }  // namespace terrak::detail

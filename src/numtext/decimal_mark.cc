@@ -20,8 +20,8 @@
 namespace terrak {
 namespace {
 
-// Set on the user-interface thread only; atomic so that a reader elsewhere never sees a torn
-// value. Relaxed loads cost a plain move on x86.
+// Set on the user-interface thread only; atomic so that a read from another thread is still
+// no data race. A relaxed load costs a plain move on x86.
 std::atomic<char> decimal_mark{'.'};
 
 #ifndef _WIN32
@@ -36,17 +36,17 @@ constexpr std::string_view kCommaLanguages[] = {
 
 // The first of LC_ALL, LC_NUMERIC and LANG that is set and not empty, as the C library looks
 // them up for the numeric category.
-std::string_view NumericLocaleName() {
+std::string NumericLocaleName() {
   for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
     const char* value = std::getenv(variable);
     if (value != nullptr && *value != '\0') return value;
   }
-  return {};
+  return "";
 }
 
 // "ru_RU.UTF-8@xyz" -> "ru".
 std::string_view LanguageOf(std::string_view name) {
-  return name.substr(0, std::min(name.find_first_of("_.@"), name.size()));
+  return name.substr(0, name.find_first_of("_.@"));
 }
 
 char MarkOfLanguage(std::string_view language) {
@@ -80,12 +80,11 @@ char DecimalMarkFromLocale() {
 }
 #else
 char DecimalMarkFromLocale() {
-  const std::string_view name = NumericLocaleName();
+  const std::string name = NumericLocaleName();
   if (name.empty()) return '.';  // no setting: the C locale
 
   // A locale object of its own, so the process locale (and with it printf) stays "C".
-  const std::string name_z(name);
-  if (locale_t locale = newlocale(LC_NUMERIC_MASK, name_z.c_str(), locale_t{})) {
+  if (locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), locale_t{})) {
     const std::string_view radix = nl_langinfo_l(RADIXCHAR, locale);
     // A separator of more than one byte (the Arabic one) cannot be a single mark.
     const char mark = radix.size() == 1 ? radix[0] : '.';

@@ -2,6 +2,7 @@
 // "1234567890123.45605000": the digits are first rounded to 18 places with ties to even, then
 // to the asked decimals with halves away from zero, and places past the 18 print as "0".
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,7 +10,6 @@
 
 #include "numtext/decimal_digits.h"
 #include "numtext/numtext.h"
-#include "numtext/power_of_ten.h"
 
 namespace terrak {
 namespace {
@@ -19,7 +19,6 @@ constexpr int kMaxDecimals = 216;
 // From 2^120 on, the magnitude has more than 36 integer digits: the exponent form takes over.
 constexpr int kMaxFixedPower = 35;
 constexpr int kPlaces = 18;
-constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
 
 // The magnitude as s × 10^k with s < 16: below 10 untouched, above divided down in steps.
 struct Scaled {
@@ -30,36 +29,49 @@ struct Scaled {
 Scaled ScaleDown(long double m) {
   Scaled r{m, 0};
   if (m < 10) return r;
-  for (;;) {
-    const int q = detail::DecimalExponentEstimate(detail::BinaryExponent(r.s));
-    if (q == 0) return r;
+  // The step q = floor(b × 19728 / 65536) is 0 exactly when b <= 3, that is below 16.
+  while (r.s >= 16) {
+    const int q = detail::DecimalExponentEstimate(detail::SplitParts(r.s).exponent);
     r.k += q;
-    r.s = ScaleByPowerOfTen(r.s, -q);
+    r.s = detail::ScaleByPowerOfTenInline(r.s, -q);
   }
+  return r;
 }
 
-// The leading place (place[0], "0" or "1") and the 18 digits of s × 10^17 (place[1..18]),
-// rounded to `kept` digits with halves away from zero; the digits past those are stale.
+constexpr auto kPowersOfTen = [] {
+  std::array<std::uint64_t, kPlaces + 1> powers{1};
+  for (int i = 1; i <= kPlaces; ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+constexpr std::uint64_t kTenTo18 = kPowersOfTen[kPlaces];
+
+// The leading place ("0" or "1") and the first `count` of the 18 digits of s × 10^17, rounded
+// there with halves away from zero.
 struct Places {
-  char place[1 + kPlaces];
-  bool leading_one() const { return place[0] == '1'; }
+  bool leading_one;
+  int count;
+  char digit[kPlaces];
 };
 
 Places RoundedPlaces(long double s, int kept) {
   Places p;
-  auto t = static_cast<std::uint64_t>(detail::RoundToEven(ScaleByPowerOfTen(s, 17)));
-  p.place[0] = '0';
-  if (t >= kTenTo18) {
-    p.place[0] = '1';
-    t -= kTenTo18;
+  std::uint64_t t = detail::RoundMagnitudeToEven(detail::ScaleByPowerOfTenInline(s, 17));
+  p.leading_one = t >= kTenTo18;
+  if (p.leading_one) t -= kTenTo18;
+  p.count = std::min(kept, kPlaces);
+  if (kept < kPlaces) {
+    // The digit after the kept ones is 5 or more exactly when the dropped part is half a unit.
+    const std::uint64_t unit = kPowersOfTen[kPlaces - kept];
+    const bool up = t % unit >= unit / 2;
+    t /= unit;
+    // A carry out of every kept digit lands in the leading place, which then held "0": t was
+    // below 6 × 10^17 whenever it held "1".
+    if (up && ++t == kPowersOfTen[kept]) {
+      t = 0;
+      p.leading_one = true;
+    }
   }
-  detail::WriteDigits(t, kPlaces, p.place + 1);
-  if (kept < kPlaces && p.place[kept + 1] >= '5') {
-    // The leading place is never "9", so the carry stops there at the latest.
-    int i = kept;
-    while (p.place[i] == '9') p.place[i--] = '0';
-    ++p.place[i];
-  }
+  detail::WriteDigits(t, p.count, p.digit);
   return p;
 }
 
@@ -67,15 +79,14 @@ Places RoundedPlaces(long double s, int kept) {
 std::string ExponentText(const Scaled& scaled, bool negative, int width) {
   const int c = std::clamp(width - 8, 2, kPlaces);
   const Places p = RoundedPlaces(scaled.s, c);
-  const char* digits = p.leading_one() ? p.place : p.place + 1;
-  const int exponent = scaled.k + (p.leading_one() ? 1 : 0);
+  const int exponent = scaled.k + (p.leading_one ? 1 : 0);
 
   char body[32];
   char* out = body;
   *out++ = negative ? '-' : ' ';
-  *out++ = digits[0];
+  *out++ = p.leading_one ? '1' : p.digit[0];
   *out++ = '.';
-  std::memcpy(out, digits + 1, c - 1);
+  std::memcpy(out, p.leading_one ? p.digit : p.digit + 1, c - 1);
   out += c - 1;
   *out++ = 'E';
   *out++ = exponent < 0 ? '-' : '+';
@@ -88,10 +99,10 @@ std::string ExponentText(const Scaled& scaled, bool negative, int width) {
   return text;
 }
 
-// Copies places [from, to) of the 18 digits, with "0" for every place past them.
+// Copies places [from, to) of the digits, with "0" for every place past the kept ones.
 char* CopyPlaces(const Places& p, int from, int to, char* out) {
-  const int stored = std::max(std::min(to, kPlaces) - from, 0);
-  if (stored > 0) std::memcpy(out, p.place + 1 + from, stored);
+  const int stored = std::max(std::min(to, p.count) - from, 0);
+  if (stored > 0) std::memcpy(out, p.digit + from, stored);
   std::memset(out + stored, '0', to - from - stored);
   return out + (to - from);
 }
@@ -99,24 +110,27 @@ char* CopyPlaces(const Places& p, int from, int to, char* out) {
 }  // namespace
 
 std::string FixedText(long double value, int width, int decimals) {
+  const detail::Parts parts = detail::SplitParts(value);
   // Never reached from the checked arithmetic; a plain mark keeps the scaling loop finite.
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (parts.exponent == detail::kNonFiniteExponent) {
+    if (parts.significand << 1 != 0) return "NAN";
+    return parts.negative ? "-INF" : "INF";
+  }
 
   width = std::min(width, kMaxWidth);
   decimals = std::clamp(decimals, 0, kMaxDecimals);
-  const bool negative = std::signbit(value);
+  const bool negative = parts.negative;
   const Scaled scaled = ScaleDown(std::fabs(value));
   if (scaled.k > kMaxFixedPower) return ExponentText(scaled, negative, width);
 
   const int integer_digits = scaled.k + 1;
   const Places p = RoundedPlaces(scaled.s, integer_digits + decimals);
-  const int length = (negative ? 1 : 0) + (p.leading_one() ? 1 : 0) + integer_digits +
+  const int length = (negative ? 1 : 0) + (p.leading_one ? 1 : 0) + integer_digits +
                      (decimals > 0 ? 1 + decimals : 0);
   std::string text(std::max(width, length), ' ');
   char* out = text.data() + text.size() - length;
   if (negative) *out++ = '-';
-  if (p.leading_one()) *out++ = '1';
+  if (p.leading_one) *out++ = '1';
   out = CopyPlaces(p, 0, integer_digits, out);
   if (decimals > 0) {
     *out++ = '.';

@@ -1,6 +1,5 @@
 // 2.5 -> "2,5", 1E15 -> "1E15", 0.00001 -> "1E-5" (with "," as the mark): 15 significant digits
 // at most, rounded from an 18-digit intermediate, no trailing zeros, no "+" in the exponent.
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -8,13 +7,12 @@
 
 #include "numtext/decimal_digits.h"
 #include "numtext/numtext.h"
-#include "numtext/power_of_ten.h"
 
 namespace terrak {
 namespace {
 
 constexpr int kSignificant = 15;
-constexpr long double kTenTo18 = 1e18L;
+constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
 constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
 
 // The digits of the magnitude, rounded to 15 places, as 0.D × 10^exponent.
@@ -24,16 +22,17 @@ struct Rounded {
   int exponent;
 };
 
-Rounded RoundToSignificant(long double m) {
+Rounded RoundToSignificant(long double m, int binary_exponent) {
   Rounded r;
-  r.exponent = detail::DecimalExponentEstimate(detail::BinaryExponent(m)) + 1;
-  long double t = detail::RoundToEven(ScaleByPowerOfTen(m, 18 - r.exponent));
-  if (t >= kTenTo18) {
-    t = detail::RoundToEven(ScaleByPowerOfTen(t, -1));
+  r.exponent = detail::DecimalExponentEstimate(binary_exponent) + 1;
+  std::uint64_t places =
+      detail::RoundMagnitudeToEven(detail::ScaleByPowerOfTenInline(m, 18 - r.exponent));
+  if (places >= kTenTo18) {
+    places = detail::RoundMagnitudeToEven(
+        detail::ScaleByPowerOfTenInline(static_cast<long double>(places), -1));
     ++r.exponent;
   }
   // 18 places: the last three decide the 15th by their first digit.
-  const auto places = static_cast<std::uint64_t>(t);
   std::uint64_t kept = places / 1000;
   if (places % 1000 >= 500) ++kept;
   if (kept == kTenTo15) {
@@ -54,18 +53,19 @@ char* Append(char* out, const char* from, int count) {
 }  // namespace
 
 std::string GeneralText(long double value) {
+  const detail::Parts parts = detail::SplitParts(value);
   // Never reached from the checked arithmetic; a plain mark avoids reading a bogus exponent.
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-
-  const long double m = std::fabs(value);
-  if (m < LDBL_MIN) return "0";
-  const Rounded r = RoundToSignificant(m);
+  if (parts.exponent == detail::kNonFiniteExponent) {
+    if (parts.significand << 1 != 0) return "NAN";
+    return parts.negative ? "-INF" : "INF";
+  }
+  if (parts.exponent == detail::kZeroOrDenormalExponent) return "0";
+  const Rounded r = RoundToSignificant(std::fabs(value), parts.exponent);
   const char mark = DecimalMark();
 
   char buffer[40];
   char* out = buffer;
-  if (value < 0) *out++ = '-';
+  if (parts.negative) *out++ = '-';
   if (r.exponent > kSignificant || r.exponent < -3) {
     *out++ = r.digits[0];
     if (r.count > 1) {

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <limits>
 
 #include "numtext/decimal_digits.h"
 #include "numtext/numtext.h"
@@ -6,10 +7,14 @@
 namespace terrak {
 
 std::int64_t RoundHalfEven(long double value) {
-  const long double rounded = detail::RoundToEven(value);
-  // Also false for a NaN, which the checked arithmetic never lets through.
-  if (!(rounded >= -0x1p63L && rounded < 0x1p63L)) throw EInvalidOp();
-  return static_cast<std::int64_t>(rounded);
+  // From 2^64 on (also infinity and NaN, which the checked arithmetic never lets through) no
+  // 64-bit integer is near.
+  if (detail::SplitParts(value).exponent >= 64) throw EInvalidOp();
+  const std::uint64_t magnitude = detail::RoundMagnitudeToEven(value);
+  constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  if (magnitude > kMax + (value < 0 ? 1 : 0)) throw EInvalidOp();
+  // Negating in unsigned arithmetic keeps -2^63 in range.
+  return static_cast<std::int64_t>(value < 0 ? 0 - magnitude : magnitude);
 }
 
 }  // namespace terrak

@@ -14,10 +14,10 @@ namespace {
 constexpr std::uint32_t kDecimalGuard = 214748364;
 constexpr std::uint32_t kHexGuard = 0xFFFFFFF;
 
+// The message is built only here, off the path of a text that reads.
 [[noreturn, gnu::cold, gnu::noinline]] void Reject(std::string_view text) {
-  std::string message;
-  message.reserve(text.size() + 34);
-  message += '\'';
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string.
+  std::string message = "'";
   message += text;
   message += "' is not a valid integer value";
   throw EConvertError(std::move(message));

@@ -1,6 +1,7 @@
 // The real reader: every digit, before and after the decimal mark, is gathered into one
 // integer in extended precision, which is then scaled by the power of ten that the fraction
 // digits and the exponent give.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -15,48 +16,63 @@ namespace {
 
 // Exponent digits are taken only while the exponent read so far is below this.
 constexpr int kExponentLimit = 500;
-// 10^5120 and beyond are past the extended range: dividing by such a factor leaves zero.
 constexpr std::int64_t kPowerLimit = 5120;
 
+// The message is built only here, off the path of a text that reads.
 [[noreturn, gnu::cold, gnu::noinline]] void Reject(std::string_view text) {
-  std::string message;
-  message.reserve(text.size() + 41);
-  message += '\'';
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string.
+  std::string message = "'";
   message += text;
   message += "' is not a valid floating point value";
   throw EConvertError(std::move(message));
 }
 
+// 10^0 to 10^27: their odd parts 5^k stay below 2^64, so each is exact in 64 bits.
+constexpr int kExactPowers = 28;
+constexpr auto kExactPowerOfTen = [] {
+  std::array<long double, kExactPowers> powers{};
+  long double power = 1;
+  for (long double& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
 unsigned DigitOf(char c) {
   return static_cast<unsigned char>(c) - '0';
 }
 
-// Gathers value * 10 + digit, each step rounded to the 64-bit significand. While the value
-// stays below 2^64 every step is exact, so a 64-bit integer does the same work faster; the
-// x87 takes over from the first step that could round.
-class DigitGatherer {
- public:
-  void Add(unsigned digit) {
-    if (!wide_) {
-      if (exact_ <= kExactLimit) {
-        exact_ = exact_ * 10 + digit;
-        return;
-      }
-      value_ = static_cast<long double>(exact_);
-      wide_ = true;
-    }
-    value_ = value_ * 10 + digit;
-  }
-  long double Value() const { return wide_ ? value_ : static_cast<long double>(exact_); }
+const char* SkipDigits(const char* p, const char* end) {
+  while (p != end && DigitOf(*p) <= 9) ++p;
+  return p;
+}
 
- private:
-  // The largest value that takes any digit without passing 2^64 - 1.
-  static constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
+// value * 10 + digit over a long run of digits, each step rounded to the 64-bit significand.
+[[gnu::noinline]] long double GatherRounded(std::string_view integer, std::string_view fraction) {
+  long double value = 0;
+  for (const char c : integer) value = value * 10 + DigitOf(c);
+  for (const char c : fraction) value = value * 10 + DigitOf(c);
+  return value;
+}
 
-  std::uint64_t exact_ = 0;
-  long double value_ = 0;
-  bool wide_ = false;
-};
+// The integer digits and then the fraction digits as one integer. Up to 19 digits the value
+// stays below 2^64, where every step is exact, so a 64-bit integer does the same work.
+long double Gather(std::string_view integer, std::string_view fraction) {
+  if (integer.size() + fraction.size() > 19) return GatherRounded(integer, fraction);
+  std::uint64_t value = 0;
+  for (const char c : integer) value = value * 10 + DigitOf(c);
+  for (const char c : fraction) value = value * 10 + DigitOf(c);
+  return static_cast<long double>(value);
+}
+
+// x / 10^n by the three-step scaling. Below 10^28 that is one step by an exact power, taken
+// here without the call; from 10^5120 on the divisor is beyond the extended range.
+long double DivideByPowerOfTen(long double x, std::int64_t n) {
+  if (n < kExactPowers) return n == 0 ? x : x / kExactPowerOfTen[n];
+  if (n >= kPowerLimit) return 0;
+  return ScaleByPowerOfTen(x, -static_cast<int>(n));
+}
 
 }  // namespace
 
@@ -72,17 +88,16 @@ long double TextToReal(std::string_view text) {
     ++p;
   }
 
-  const char* const digits_start = p;
-  DigitGatherer gathered;
-  for (; p != end && DigitOf(*p) <= 9; ++p) gathered.Add(DigitOf(*p));
-  std::int64_t fraction_digits = 0;
+  const char* const integer_start = p;
+  p = SkipDigits(p, end);
+  const std::string_view integer(integer_start, p - integer_start);
+  std::string_view fraction;
   if (p != end && *p == mark) {
-    ++p;
-    const char* const fraction_start = p;
-    for (; p != end && DigitOf(*p) <= 9; ++p) gathered.Add(DigitOf(*p));
-    fraction_digits = p - fraction_start;
+    const char* const fraction_start = ++p;
+    p = SkipDigits(p, end);
+    fraction = std::string_view(fraction_start, p - fraction_start);
   }
-  if (p == digits_start) Reject(text);
+  if (p == integer_start) Reject(text);
 
   int exponent = 0;
   if (p != end && (*p == 'E' || *p == 'e')) {
@@ -101,13 +116,19 @@ long double TextToReal(std::string_view text) {
   while (p != end && *p == ' ') ++p;
   if (p != end) Reject(text);
 
-  const long double integer = gathered.Value();
-  if (std::isinf(integer)) Reject(text);
-  // The exponent stays below 5000, so only a long run of fraction digits can pass the limit.
-  const std::int64_t power = exponent - fraction_digits;
-  const long double magnitude =
-      power <= -kPowerLimit ? 0.0L : ScaleByPowerOfTen(integer, static_cast<int>(power));
-  if (std::isinf(magnitude)) Reject(text);
+  const long double gathered = Gather(integer, fraction);
+  // The exponent stays below 5000; only a long run of fraction digits passes 10^-5120.
+  const std::int64_t power = exponent - static_cast<std::int64_t>(fraction.size());
+  long double magnitude;
+  if (power > 0) {
+    // An infinite gathered integer only grows, so one check covers both.
+    magnitude = ScaleByPowerOfTen(gathered, static_cast<int>(power));
+    if (std::isinf(magnitude)) Reject(text);
+  } else {
+    // Dividing never overflows: only the gathered integer can be out of range.
+    if (std::isinf(gathered)) Reject(text);
+    magnitude = DivideByPowerOfTen(gathered, -power);
+  }
   return negative ? -magnitude : magnitude;
 }
 

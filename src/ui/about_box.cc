@@ -54,13 +54,13 @@ class ClickTarget : public QObject {
 
 // A label on the panel, as big as its text. A label without a click handler keeps its clicks.
 QLabel* PanelLabel(QWidget* panel, const char* name, const QString& text, int left, int top,
-                   bool takes_clicks) {
+                   bool keeps_clicks) {
   auto* label = new QLabel(text, panel);
   label->setObjectName(QLatin1String(name));
   label->setTextFormat(Qt::PlainText);
   label->move(left, top);
   label->adjustSize();
-  if (takes_clicks) label->setAttribute(Qt::WA_NoMousePropagation);
+  if (keeps_clicks) label->setAttribute(Qt::WA_NoMousePropagation);
   return label;
 }
 

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "calc/go.h"
 #include "numtext/numtext.h"
@@ -118,6 +119,7 @@ TForm1::TForm1(ErrorReporter& reporter, QWidget* parent)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   CreateControls(client);
+  LabelFields();
   FitCaptions();
   SetTabOrder();
   BindHandlers();
@@ -162,6 +164,11 @@ void TForm1::CreateControls(QWidget* client) {
 
   // Electrode layout pages.
   PageControl1 = Named(new QTabWidget(client), "PageControl1", {8, 128, 257, 105});
+  // Its tab bar is the one tab stop; through a focus proxy the control itself would be a second
+  // one, in front of Button1.
+  PageControl1->setFocusProxy(nullptr);
+  PageControl1->setFocusPolicy(Qt::NoFocus);
+  PageControl1->findChild<QTabBar*>()->setFocusPolicy(Qt::StrongFocus);
   TabSheet1 = new QWidget;
   TabSheet1->setObjectName("TabSheet1");
   TabSheet2 = new QWidget;
@@ -238,6 +245,19 @@ void TForm1::CreateControls(QWidget* client) {
   Edit21 = MakeResult(client, "Edit21", {456, 152, 81, 21}, tr("Коэф. исп. труб"));
   Label15 = MakeLabel(client, "Label15", {568, 136}, tr("Сопр стержней"));
   Edit18 = MakeResult(client, "Edit18", {568, 152, 89, 21}, tr("Сопр стержней"));
+}
+
+void TForm1::LabelFields() {
+  // Assistive tools tie each field to its caption through these; some read a combo box's
+  // name from its label alone.
+  const std::initializer_list<std::pair<QLabel*, QWidget*>> pairs = {
+      {Label10, ComboBox2}, {Label1, Edit1},   {Label11, Edit10},   {Label9, Edit11},
+      {Label4, Edit5},      {Label5, Edit6},   {Label2, Edit2},     {Label3, Edit3},
+      {Label17, Edit15},    {Label18, Edit16}, {Label19, Edit17},   {Label14, Edit13},
+      {Label12, Edit4},     {Label13, Edit12}, {Label8, ComboBox1}, {Label20, Edit19},
+      {Label6, Edit7},      {Label7, Edit8},   {Label21, Edit9},    {Label24, Edit22},
+      {Label16, Edit14},    {Label22, Edit20}, {Label23, Edit21},   {Label15, Edit18}};
+  for (const auto& [label, field] : pairs) label->setBuddy(field);
 }
 
 void TForm1::FitCaptions() {

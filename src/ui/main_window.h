@@ -127,6 +127,7 @@ class TForm1 : public QMainWindow {
  private:
   void CreateMenu();
   void CreateControls(QWidget* client);
+  void LabelFields();
   void FitCaptions();
   void SetTabOrder();
   void BindHandlers();

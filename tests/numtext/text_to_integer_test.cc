@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <random>
-#include <regex>
 #include <string>
 
 #include "numtext/numtext.h"
@@ -79,21 +78,55 @@ TEST(TextToInteger, RejectsWithTheTextUnchanged) {
   }
 }
 
-// Written apart from the reader: a regular expression decides the form, a 64-bit integer holds
-// the exact value, and the range is checked once at the end.
+// Written apart from the reader: a state table decides the form, a 64-bit integer holds the
+// exact value, and the range is checked once at the end.
+enum Class { kSpace, kSign, kZero, kDigit, kHexLetter, kX, kDollar, kOther, kClasses };
+enum State { kStart, kSigned, kLoneZero, kDecimal, kHexPrefix, kHex, kRejected, kStates };
+
+Class ClassOf(char c) {
+  if (c == ' ') return kSpace;
+  if (c == '+' || c == '-') return kSign;
+  if (c == '0') return kZero;
+  if (c >= '1' && c <= '9') return kDigit;
+  if ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')) return kHexLetter;
+  if (c == 'x' || c == 'X') return kX;
+  if (c == '$') return kDollar;
+  return kOther;
+}
+
+// S start, G signed, Z a lone "0", D decimal, P hexadecimal prefix, H hexadecimal, R rejected.
+constexpr State S = kStart, G = kSigned, Z = kLoneZero, D = kDecimal, P = kHexPrefix, H = kHex,
+                R = kRejected;
+// clang-format off
+constexpr State kNext[kStates][kClasses] = {
+  //      space sign "0" 1-9 A-F  x   "$" other
+  /* S */ {S,   G,   Z,   D,  R,  P,  P,  R},
+  /* G */ {R,   R,   D,   D,  R,  R,  R,  R},
+  /* Z */ {R,   R,   D,   D,  R,  P,  R,  R},
+  /* D */ {R,   R,   D,   D,  R,  R,  R,  R},
+  /* P */ {R,   R,   H,   H,  H,  R,  R,  R},
+  /* H */ {R,   R,   H,   H,  H,  R,  R,  R},
+  /* R */ {R,   R,   R,   R,  R,  R,  R,  R},
+};
+// clang-format on
+
 std::optional<std::int32_t> ReferenceRead(const std::string& text) {
-  static const std::regex decimal(R"(^ *([+-]?)([0-9]+)$)");
-  static const std::regex hexadecimal(R"(^ *(\$|[xX]|0[xX])([0-9A-Fa-f]+)$)");
-  std::smatch m;
-  if (std::regex_match(text, m, decimal)) {
-    const std::int64_t magnitude = std::stoll(m[2].str());
-    const std::int64_t value = m[1] == "-" ? -magnitude : magnitude;
+  State state = kStart;
+  bool negative = false;
+  std::int64_t value = 0;
+  for (const char c : text) {
+    state = kNext[state][ClassOf(c)];
+    if (state == kSigned) negative = c == '-';
+    if (state == kDecimal || state == kLoneZero) value = value * 10 + (c - '0');
+    if (state == kHex) value = value * 16 + (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+  }
+  if (state == kLoneZero) return 0;
+  if (state == kDecimal) {
+    value = negative ? -value : value;
     if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
     return static_cast<std::int32_t>(value);
   }
-  if (std::regex_match(text, m, hexadecimal)) {
-    const std::uint64_t value = std::stoull(m[2].str(), nullptr, 16);
-    if (value > UINT32_MAX) return std::nullopt;
+  if (state == kHex && value <= UINT32_MAX) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
   }
   return std::nullopt;

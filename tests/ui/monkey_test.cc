@@ -84,6 +84,14 @@ class Monkey {
 
   QLineEdit* AnyTextBox() { return PickVisible(form_.findChildren<QLineEdit*>()); }
 
+  // The box holding the text that the last calculation rejected, as its message names it.
+  QLineEdit* RejectedBox() {
+    QList<QLineEdit*> boxes = form_.findChildren<QLineEdit*>();
+    boxes.removeIf([this](QLineEdit* box) { return box->text() != rejected_; });
+    QLineEdit* box = PickVisible(boxes);
+    return box != nullptr ? box : AnyTextBox();
+  }
+
   QString RandomNumberText() {
     static const char* const kSpecial[] = {
         "",          "0",      "-0",    "1E4932",    "1E-4950",  "2147483648",
@@ -144,6 +152,14 @@ class Monkey {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
   }
 
+  // A user putting a plain number back, so that calculations get through as well as fail.
+  void Correct(QLineEdit* box) {
+    static const char* const kNumbers[] = {"1", "2", "3", "4", "100", "500", "0,8", "1,5", "2,25"};
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromLatin1(kNumbers[Pick(std::size(kNumbers))]));
+  }
+
   void ClickSomewhere(QWidget* control) {
     const QPoint at(Pick(std::max(1, control->width())), Pick(std::max(1, control->height())));
     QTest::mouseClick(control, Pick(8) ? Qt::LeftButton : Qt::RightButton, {}, at);
@@ -163,6 +179,7 @@ class Monkey {
     } catch (const terrak::Exception& error) {
       terrak::ResetArithmetic();
       expected = terrak::ReportText(error.Message());
+      rejected_ = expected->section('\'', 1, -2);
     }
     const qsizetype before = reporter_->reports.size();
     QTest::mouseClick(form_.Button1, Qt::LeftButton);
@@ -180,23 +197,25 @@ class Monkey {
 
   void Step() {
     const int choice = Pick(100);
-    if (choice < 25) {
+    if (choice < 22) {
       if (QLineEdit* box = AnyTextBox()) TypeSomething(box);
-    } else if (choice < 35) {
+    } else if (choice < 30) {
       if (QLineEdit* box = AnyTextBox()) Paste(box);
-    } else if (choice < 55) {
+    } else if (choice < 42) {
+      if (QLineEdit* box = RejectedBox()) Correct(box);
+    } else if (choice < 60) {
       if (QWidget* control = AnyControl()) ClickSomewhere(control);
-    } else if (choice < 63) {
+    } else if (choice < 68) {
       if (auto* button = PickVisible(form_.findChildren<QRadioButton*>())) {
         QTest::mouseClick(button, Qt::LeftButton);
       }
-    } else if (choice < 70) {
+    } else if (choice < 74) {
       if (auto* box = PickVisible(form_.findChildren<QCheckBox*>())) {
         QTest::mouseClick(box, Qt::LeftButton);
       }
-    } else if (choice < 76) {
+    } else if (choice < 80) {
       ChangePage();
-    } else if (choice < 79) {
+    } else if (choice < 83) {
       form_.About1->trigger();
     } else {
       Calculate();
@@ -215,6 +234,7 @@ class Monkey {
   terrak::TerrakWindows& windows_;
   terrak::TForm1& form_;
   RecordingReporter* reporter_ = nullptr;
+  QString rejected_;
 };
 
 }  // namespace

@@ -1,13 +1,17 @@
-// A reporter that keeps what the message box would have shown, so no modal loop runs in a test.
+// A reporter that keeps what the window would have shown, for the tests to read.
 #pragma once
 
 #include <QStringList>
 
 #include "ui/error_report.h"
 
-class RecordingReporter : public terrak::ErrorReporter {
+namespace terrak {
+
+class RecordingReporter : public ErrorReporter {
  public:
-  void Report(const QString& text) override { reports << text; }
+  void Report(const QString& text) override { reports.append(text); }
 
   QStringList reports;
 };
+
+}  // namespace terrak

@@ -1,0 +1,66 @@
+// Go on random texts in every field, random choices and check states, and either decimal mark:
+// it must end normally or with one of the program's own errors.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "calc/go.h"
+#include "numtext/errors.h"
+#include "numtext/extended.h"
+#include "numtext/numtext.h"
+#include "recording_window.h"
+
+namespace {
+
+// Mostly the window's own texts, sometimes random bytes, so that runs get deep into the
+// calculation as well as into the readers.
+std::string FieldText(FuzzedDataProvider& data, const std::string& usual) {
+  switch (data.ConsumeIntegralInRange(0, 3)) {
+    case 0:
+      return usual;
+    case 1:
+      return data.ConsumeRandomLengthString(24);
+    case 2:
+      return std::to_string(data.ConsumeIntegralInRange(-100, 1000));
+    default: {
+      std::string text = std::to_string(data.ConsumeIntegralInRange(-50, 500));
+      text += data.ConsumeBool() ? ',' : '.';
+      return text + std::to_string(data.ConsumeIntegralInRange(0, 99999));
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  terrak::ResetArithmetic();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  using terrak::TEditBox;
+  FuzzedDataProvider data(bytes, size);
+  terrak::SetDecimalMark(data.ConsumeBool() ? ',' : '.');
+  terrak::RecordingWindow window = terrak::DefaultWindow();
+  window.comboBox2Text = FieldText(data, window.comboBox2Text);
+  for (int n = 1; n <= 23; ++n) {
+    std::string& text = window.Text(static_cast<TEditBox>(n));
+    text = FieldText(data, text);
+  }
+  window.radioGroup1 = data.ConsumeIntegralInRange(-1, 2);
+  window.radioGroup2 = data.ConsumeIntegralInRange(-1, 2);
+  window.comboBox1 = data.ConsumeIntegralInRange(-1, 3);
+  window.activePage = data.ConsumeIntegralInRange(-1, 3);
+  window.checkBox1 = data.ConsumeBool();
+  window.checkBox2 = data.ConsumeBool();
+  window.checkBox3 = data.ConsumeBool();
+  try {
+    terrak::Go(window);
+  } catch (const terrak::EMathError&) {
+    terrak::ResetArithmetic();
+  } catch (const terrak::EConvertError&) {
+  }
+  return 0;
+}

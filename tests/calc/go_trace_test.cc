@@ -1,0 +1,287 @@
+// The order of Go's reads and writes on each path, and where a rejected text or a fault stops it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calc/go.h"
+#include "decimal_mark_scope.h"
+#include "numtext/errors.h"
+#include "recording_window.h"
+
+namespace terrak {
+namespace {
+
+using enum TEditBox;
+using Trace = std::vector<std::string>;
+
+struct Path {
+  const char* name;
+  std::function<void(RecordingWindow&)> setup;
+  Trace trace;
+};
+
+const Path kPaths[] = {
+    {"rays, pipe, no rods, no natural grounding",
+     [](RecordingWindow&) {},
+     {"read ComboBox2", "read Edit10", "read Edit1", "read Edit2", "read Edit3", "read RadioGroup1",
+      "read Edit11", "read PageControl1", "read CheckBox3", "write Edit22", "write Edit19",
+      "write Edit7", "write Edit8", "read CheckBox2", "write Edit9", "write Edit14", "write Edit21",
+      "write Edit18", "write Edit20"}},
+    {"rays, strip, rods, natural grounding",
+     [](RecordingWindow& w) {
+       w.radioGroup1 = 1;
+       w.checkBox3 = w.checkBox2 = true;
+     },
+     {"read ComboBox2",   "read Edit10",  "read Edit1",   "read Edit2",   "read Edit3",
+      "read RadioGroup1", "read Edit5",   "read Edit6",   "write Edit11", "read PageControl1",
+      "read CheckBox3",   "read Edit13",  "read Edit4",   "read Edit12",  "read ComboBox1",
+      "write Edit22",     "write Edit20", "write Edit7",  "write Edit8",  "read CheckBox2",
+      "read Edit23",      "write Edit9",  "write Edit14", "write Edit18", "write Edit21",
+      "write Edit19"}},
+    {"contour by diameter, pipe, rods",
+     [](RecordingWindow& w) {
+       w.activePage = 1;
+       w.checkBox3 = true;
+     },
+     {"read ComboBox2",   "read Edit10",  "read Edit1",        "read Edit2",       "read Edit3",
+      "read RadioGroup1", "read Edit11",  "read PageControl1", "read RadioGroup2", "read Edit15",
+      "read CheckBox3",   "read Edit13",  "read Edit4",        "read Edit12",      "read ComboBox1",
+      "write Edit22",     "write Edit20", "write Edit7",       "write Edit8",      "read CheckBox2",
+      "write Edit9",      "write Edit14", "write Edit18",      "write Edit21",     "write Edit19"}},
+    {"contour as rectangle, strip, natural grounding",
+     [](RecordingWindow& w) {
+       w.radioGroup1 = 1;
+       w.activePage = 1;
+       w.radioGroup2 = 1;
+       w.checkBox2 = true;
+     },
+     {"read ComboBox2",   "read Edit10",  "read Edit1",   "read Edit2",   "read Edit3",
+      "read RadioGroup1", "read Edit5",   "read Edit6",   "write Edit11", "read PageControl1",
+      "read RadioGroup2", "read Edit16",  "read Edit17",  "write Edit15", "read CheckBox3",
+      "write Edit22",     "write Edit19", "write Edit7",  "write Edit8",  "read CheckBox2",
+      "read Edit23",      "write Edit9",  "write Edit14", "write Edit21", "write Edit18",
+      "write Edit20"}},
+    {"contour as rectangle, pipe, rods, natural grounding",
+     [](RecordingWindow& w) {
+       w.activePage = 1;
+       w.radioGroup2 = 1;
+       w.checkBox3 = w.checkBox2 = true;
+     },
+     {"read ComboBox2",   "read Edit10",    "read Edit1",        "read Edit2",       "read Edit3",
+      "read RadioGroup1", "read Edit11",    "read PageControl1", "read RadioGroup2", "read Edit16",
+      "read Edit17",      "write Edit15",   "read CheckBox3",    "read Edit13",      "read Edit4",
+      "read Edit12",      "read ComboBox1", "write Edit22",      "write Edit20",     "write Edit7",
+      "write Edit8",      "read CheckBox2", "read Edit23",       "write Edit9",      "write Edit14",
+      "write Edit18",     "write Edit21",   "write Edit19"}},
+    {"vertical, strip, natural grounding",
+     [](RecordingWindow& w) {
+       w.radioGroup1 = 1;
+       w.activePage = 2;
+       w.checkBox2 = true;
+     },
+     {"read ComboBox2",   "read Edit10",    "read Edit1",   "read Edit2",   "read Edit3",
+      "read RadioGroup1", "read Edit5",     "read Edit6",   "write Edit11", "read PageControl1",
+      "read CheckBox1",   "read CheckBox3", "write Edit22", "write Edit19", "write Edit7",
+      "write Edit8",      "read CheckBox2", "read Edit23",  "write Edit9",  "write Edit14",
+      "write Edit21",     "write Edit18",   "write Edit20"}},
+    {"vertical, pipe, rods",
+     [](RecordingWindow& w) {
+       w.activePage = 2;
+       w.checkBox3 = true;
+     },
+     {"read ComboBox2",   "read Edit10",  "read Edit1",        "read Edit2",     "read Edit3",
+      "read RadioGroup1", "read Edit11",  "read PageControl1", "read CheckBox1", "read CheckBox3",
+      "read Edit13",      "read Edit4",   "read Edit12",       "read ComboBox1", "write Edit22",
+      "write Edit20",     "write Edit7",  "write Edit8",       "read CheckBox2", "write Edit9",
+      "write Edit14",     "write Edit18", "write Edit21",      "write Edit19"}},
+};
+
+constexpr const char* kOld = "old";
+
+// The window of a path, with every field Go may write already holding kOld, so that a field
+// that keeps its text shows it.
+RecordingWindow PathWindow(const Path& path) {
+  RecordingWindow w = DefaultWindow();
+  path.setup(w);
+  for (const TEditBox edit :
+       {Edit7, Edit8, Edit9, Edit14, Edit18, Edit19, Edit20, Edit21, Edit22}) {
+    w.Text(edit) = kOld;
+  }
+  return w;
+}
+
+class GoTrace : public testing::Test {
+ protected:
+  DecimalMarkScope comma_{','};
+};
+
+TEST_F(GoTrace, ReadsAndWritesInOrderOnEachPath) {
+  for (const Path& path : kPaths) {
+    RecordingWindow window = PathWindow(path);
+    Go(window);
+    EXPECT_EQ(window.Trace(), path.trace) << path.name;
+  }
+}
+
+// Which text field a read event names, if any: the edits and ComboBox2's text.
+bool IsTextRead(const RecordingWindow::Event& e) {
+  return !e.write && (e.control.starts_with("Edit") || e.control == "ComboBox2");
+}
+
+void MakeUnreadable(RecordingWindow& w, const std::string& control, const std::string& text) {
+  if (control == "ComboBox2") {
+    w.comboBox2Text = text;
+    return;
+  }
+  w.Text(static_cast<TEditBox>(std::stoi(control.substr(4)))) = text;
+}
+
+// Every text read of every path, made unreadable in turn: Go stops right at that read, with the
+// writes before it in place and every other field as it was.
+TEST_F(GoTrace, ARejectedTextStopsAtItsRead) {
+  const std::string bad = "1.5";  // a point where the mark is a comma
+  for (const Path& path : kPaths) {
+    RecordingWindow complete = PathWindow(path);
+    Go(complete);
+    const Trace completeTrace = complete.Trace();
+    for (std::size_t at = 0; at < complete.events.size(); ++at) {
+      const RecordingWindow::Event& read = complete.events[at];
+      if (!IsTextRead(read)) continue;
+      RecordingWindow window = PathWindow(path);
+      MakeUnreadable(window, read.control, bad);
+      std::string message;
+      try {
+        Go(window);
+      } catch (const EConvertError& e) {
+        message = e.Message();
+      }
+      const std::string where = std::string(path.name) + ", " + read.control;
+      EXPECT_TRUE(message == "'1.5' is not a valid integer value" ||
+                  message == "'1.5' is not a valid floating point value")
+          << where << ": " << message;
+      const Trace expected(completeTrace.begin(), completeTrace.begin() + at + 1);
+      EXPECT_EQ(window.Trace(), expected) << where;
+
+      RecordingWindow untouched = PathWindow(path);
+      MakeUnreadable(untouched, read.control, bad);
+      std::set<std::string> written;
+      for (const auto& e : window.events) {
+        if (e.write) written.insert(e.control);
+      }
+      for (int n = 1; n <= 23; ++n) {
+        const auto edit = static_cast<TEditBox>(n);
+        if (written.contains(RecordingWindow::EditName(edit))) continue;
+        EXPECT_EQ(window.Text(edit), untouched.Text(edit)) << where << ", Edit" << n;
+      }
+    }
+  }
+}
+
+struct Fault {
+  const char* name;
+  std::function<void(RecordingWindow&)> setup;
+  const char* message;
+  const char* lastEvent;  // the trace's last entry when the fault is raised
+};
+
+constexpr const char* kZeroDivide = "Floating point division by zero";
+constexpr const char* kInvalid = "Invalid floating point operation";
+constexpr const char* kOverflow = "Floating point overflow";
+
+void Rods(RecordingWindow& w) {
+  w.checkBox3 = true;
+}
+
+const Fault kFaults[] = {
+    {"d = 0", [](RecordingWindow& w) { w.Text(Edit11) = "0"; }, kZeroDivide, "read PageControl1"},
+    {"h = 0", [](RecordingWindow& w) { w.Text(Edit10) = "0"; }, kZeroDivide, "read PageControl1"},
+    {"L = 0", [](RecordingWindow& w) { w.Text(Edit3) = "0"; }, kZeroDivide, "read PageControl1"},
+    {"L = 0, vertical",
+     [](RecordingWindow& w) {
+       w.Text(Edit3) = "0";
+       w.activePage = 2;
+     },
+     kZeroDivide, "read CheckBox1"},
+    {"D = 0",
+     [](RecordingWindow& w) {
+       w.Text(Edit15) = "0";
+       w.activePage = 1;
+     },
+     kZeroDivide, "read Edit15"},
+    {"negative ray length", [](RecordingWindow& w) { w.Text(Edit3) = "-1"; }, kInvalid,
+     "read PageControl1"},
+    {"negative depth", [](RecordingWindow& w) { w.Text(Edit10) = "-0,8"; }, kInvalid,
+     "read PageControl1"},
+    {"negative strip side",
+     [](RecordingWindow& w) {
+       w.radioGroup1 = 1;
+       w.Text(Edit5) = "-0,4";
+     },
+     kInvalid, "read Edit6"},
+    {"negative rectangle side",
+     [](RecordingWindow& w) {
+       w.activePage = 1;
+       w.radioGroup2 = 1;
+       w.Text(Edit17) = "-1";
+     },
+     kInvalid, "read Edit17"},
+    {"depth beyond a double", [](RecordingWindow& w) { w.Text(Edit10) = "5E500"; }, kOverflow,
+     "read Edit10"},
+    {"RodDiameter 0",
+     [](RecordingWindow& w) {
+       Rods(w);
+       w.Text(Edit12) = "0";
+     },
+     kZeroDivide, "write Edit22"},
+    {"RodLength 0",
+     [](RecordingWindow& w) {
+       Rods(w);
+       w.Text(Edit4) = "0";
+     },
+     kInvalid, "write Edit22"},
+    {"RodCount 0",
+     [](RecordingWindow& w) {
+       Rods(w);
+       w.Text(Edit13) = "0";
+     },
+     kZeroDivide, "write Edit20"},
+    {"RayCount 0", [](RecordingWindow& w) { w.Text(Edit2) = "0"; }, kZeroDivide, "write Edit19"},
+    {"RayCount 0 with rods",
+     [](RecordingWindow& w) {
+       Rods(w);
+       w.Text(Edit2) = "0";
+     },
+     kZeroDivide, "write Edit20"},
+    // ρ = 0 gives a main resistance of 0, and the rods' share divides by it.
+    {"rho 0 with rods",
+     [](RecordingWindow& w) {
+       Rods(w);
+       w.comboBox2Text = "0";
+     },
+     kZeroDivide, "write Edit20"},
+};
+
+TEST_F(GoTrace, AFaultStopsAtItsStep) {
+  for (const Fault& fault : kFaults) {
+    RecordingWindow window = DefaultWindow();
+    fault.setup(window);
+    const std::string edit11 = window.Text(Edit11), edit15 = window.Text(Edit15);
+    std::string message;
+    try {
+      Go(window);
+    } catch (const EMathError& e) {
+      message = e.Message();
+    }
+    EXPECT_EQ(message, fault.message) << fault.name;
+    ASSERT_FALSE(window.events.empty()) << fault.name;
+    EXPECT_EQ(window.Trace().back(), fault.lastEvent) << fault.name;
+    EXPECT_EQ(window.Text(Edit11), edit11) << fault.name;  // no write-back after a fault
+    EXPECT_EQ(window.Text(Edit15), edit15) << fault.name;
+  }
+}
+
+}  // namespace
+}  // namespace terrak

@@ -1,0 +1,73 @@
+#include "calc/rods.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "numtext/errors.h"
+
+namespace terrak {
+namespace {
+
+double Centimetres(long double typed) {
+  return Store(Extended(typed) / 100);
+}
+
+TEST(RodSpreadingResistance, OneRodOfTheWindowDefaults) {
+  EXPECT_NEAR(RodSpreadingResistance(100, 0.8, 2, Centimetres(0.5L)), 47.93535057, 5e-9);
+  EXPECT_NEAR(RodSpreadingResistance(1000, 0.8, 2, Centimetres(0.5L)), 479.35350568, 5e-9);
+  EXPECT_EQ(RodSpreadingResistance(0, 0.8, 2, Centimetres(0.5L)), 0);
+}
+
+TEST(RodSpreadingResistance, Faults) {
+  EXPECT_THROW(RodSpreadingResistance(100, 0.8, 2, 0), EZeroDivide);
+  EXPECT_THROW(RodSpreadingResistance(100, 0, 2, 0), EInvalidOp);        // 0/0 in the first ln
+  EXPECT_THROW(RodSpreadingResistance(100, 0.8, 0, 0.005), EInvalidOp);  // 0/0 in the second
+  EXPECT_THROW(RodSpreadingResistance(100, -0.8, 2, 0.005), EInvalidOp);
+}
+
+TEST(SplitCurrent, TheMainElectrodeTakesTheSmallerShare) {
+  const double main = 71.1825128655382;  // the rays of the window's defaults
+  const double rod = RodSpreadingResistance(100, 0.8, 2, Centimetres(0.5L));
+
+  // Two rods: their group has the smaller resistance, r < 1, and the share is r itself.
+  const TCurrentSplit two = SplitCurrent(Store(Extended(rod) / 2), main, 80);
+  EXPECT_NEAR(two.MainCurrent, 80 * 0.33670735, 1e-6);
+  EXPECT_NEAR(two.MainCurrent, 26.93658801, 5e-9);
+  EXPECT_NEAR(two.RodGroupCurrent, 17.8668408, 1e-7);
+
+  // One rod in 1000 ohm-metres: r > 1, and the share is main over rods.
+  const TCurrentSplit one =
+      SplitCurrent(RodSpreadingResistance(1000, 0.8, 2, Centimetres(0.5L)), main, 80);
+  EXPECT_NEAR(one.MainCurrent, 11.87975255, 5e-9);
+  EXPECT_NEAR(one.MainCurrent / 80, 0.14849690, 1e-8);
+  // The rods get the complement of the share applied to the main current, not to 80 kA.
+  EXPECT_NEAR(one.RodGroupCurrent, (1 - 0.1484969) * one.MainCurrent, 1e-6);
+}
+
+TEST(SplitCurrent, EqualResistancesGiveEverythingToTheMainElectrode) {
+  const TCurrentSplit split = SplitCurrent(5, 5, 80);
+  EXPECT_EQ(split.MainCurrent, 80);
+  EXPECT_EQ(split.RodGroupCurrent, 0);
+}
+
+TEST(SplitCurrent, RodsOfNoResistanceLeaveNoCurrent) {
+  const TCurrentSplit split = SplitCurrent(0, 71.18, 80);
+  EXPECT_EQ(split.MainCurrent, 0);
+  EXPECT_EQ(split.RodGroupCurrent, 0);
+}
+
+TEST(SplitCurrent, AMainResistanceOfZeroFaults) {
+  EXPECT_THROW(SplitCurrent(5, 0, 80), EZeroDivide);
+  EXPECT_THROW(SplitCurrent(0, 0, 80), EInvalidOp);
+}
+
+TEST(ParallelResistance, ProductOverSum) {
+  EXPECT_EQ(ParallelResistance(1, 1).value(), 0.5L);
+  EXPECT_EQ(ParallelResistance(3, 6).value(), 2.0L);
+  EXPECT_THROW(ParallelResistance(1, -1), EZeroDivide);
+  EXPECT_THROW(ParallelResistance(0, 0), EInvalidOp);
+}
+
+}  // namespace
+}  // namespace terrak
