@@ -64,7 +64,7 @@ class StartupTest : public QObject {
   }
 
   void WindowsAtStart() {
-    RecordingReporter reporter;
+    terrak::RecordingReporter reporter;
     TerrakWindows windows(reporter);
     QCOMPARE(windows.Form1.windowTitle(), QString::fromUtf8("Заземление"));
     QCOMPARE(windows.AboutBox.parentWidget(), &windows.Form1);
@@ -75,7 +75,7 @@ class StartupTest : public QObject {
   }
 
   void AboutShowsTheOneAboutWindow() {
-    RecordingReporter reporter;
+    terrak::RecordingReporter reporter;
     TerrakWindows windows(reporter);
     windows.Form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));
@@ -106,7 +106,7 @@ class StartupTest : public QObject {
   void EndsWithCodeZero() {
     QFETCH(Close, close);
     QFETCH(bool, about_shown);
-    RecordingReporter reporter;
+    terrak::RecordingReporter reporter;
     TerrakWindows windows(reporter);
     windows.Form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));
