@@ -44,7 +44,8 @@ class StartupTest : public QObject {
   void initTestCase() { terrak::SetApplicationIdentity(); }
 
   void Identity() {
-    QCOMPARE(QApplication::applicationDisplayName(), QString::fromUtf8("Расчет заземлителя"));
+    // A display name would be appended to every caption on X11: "Заземление — …".
+    QCOMPARE(QApplication::applicationDisplayName(), QApplication::applicationName());
     QCOMPARE(QApplication::applicationName(), QString("terrak"));
     QCOMPARE(QApplication::desktopFileName(), QString("terrak"));
     QCOMPARE(QApplication::applicationVersion(), QString("1.0.3.19"));
