@@ -1,6 +1,12 @@
 // The decimal separator of number texts, and where the user's locale says it is.
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <langinfo.h>
 #include <locale.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +24,7 @@ namespace {
 // no data race. A relaxed load costs a plain move on x86.
 std::atomic<char> decimal_mark{'.'};
 
+#ifndef _WIN32
 // Languages whose usual decimal separator is a comma (CLDR), for a locale that is named but not
 // installed: a fresh system has only C.UTF-8, yet a Russian user still types "1,5". Regional
 // variants that use a point (de_CH, es_MX) are not told apart.
@@ -48,6 +55,7 @@ char MarkOfLanguage(std::string_view language) {
              ? ','
              : '.';
 }
+#endif
 
 }  // namespace
 
@@ -59,6 +67,18 @@ void SetDecimalMark(char mark) {
   decimal_mark.store(mark, std::memory_order_relaxed);
 }
 
+#ifdef _WIN32
+// Windows keeps the separator in the user's regional settings, not in the environment.
+char DecimalMarkFromLocale() {
+  wchar_t separator[4];
+  // The count includes the closing null: 2 is a separator of one character.
+  if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) == 2 &&
+      separator[0] > 0 && separator[0] < 0x80) {
+    return static_cast<char>(separator[0]);
+  }
+  return '.';
+}
+#else
 char DecimalMarkFromLocale() {
   const std::string name = NumericLocaleName();
   if (name.empty()) return '.';  // no setting: the C locale
@@ -73,5 +93,6 @@ char DecimalMarkFromLocale() {
   }
   return MarkOfLanguage(LanguageOf(name));
 }
+#endif
 
 }  // namespace terrak

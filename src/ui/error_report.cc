@@ -1,7 +1,8 @@
 #include "ui/error_report.h"
 
-#include <QApplication>
 #include <QMessageBox>
+
+#include "ui/identity.h"
 
 namespace terrak {
 
@@ -12,7 +13,7 @@ QString ReportText(const std::string& message) {
 }
 
 void MessageBoxReporter::Report(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), text,
                   QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);

@@ -7,7 +7,8 @@
 namespace terrak {
 
 void SetApplicationIdentity() {
-  QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
+  // No display name: on X11 Qt would append it to every window caption, and the main window's
+  // caption is "Заземление" alone. The desktop entry carries the title to the taskbar instead.
   // The window class and the desktop file are both "terrak", so the desktop finds its entry.
   QApplication::setApplicationName(QStringLiteral("terrak"));
   QApplication::setDesktopFileName(QStringLiteral("terrak"));

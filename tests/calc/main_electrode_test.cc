@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "calc/constants.h"
 #include "numtext/extended.h"
@@ -89,7 +90,8 @@ TEST(SpreadingResistance, WindowDefaultsInEachLayout) {
 TEST(SpreadingResistance, RaysTwiceTheDepthLoseTheDepthTerm) {
   const TGroundingInput input = With(Defaults(elHorizontal), [](auto& in) { in.RayLength = 1.6; });
   const double d = input.ElectrodeDiameter;
-  EXPECT_NEAR(SpreadingResistance(input), 100 / (2 * M_PI * 1.6) * std::log(3.2 / d), 1e-12);
+  EXPECT_NEAR(SpreadingResistance(input), 100 / (2 * std::numbers::pi * 1.6) * std::log(3.2 / d),
+              1e-12);
 }
 
 TEST(SpreadingResistance, AngleSteelScalesTheDiameterOnlyForTheVerticalElectrode) {

@@ -10,6 +10,8 @@
 namespace terrak {
 namespace {
 
+#ifndef _WIN32
+// Windows takes the separator from the user's regional settings, not from these variables.
 constexpr const char* kVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
 
 // Saves the three locale variables and puts them back after each test.
@@ -86,6 +88,7 @@ TEST_F(DecimalMarkFromLocaleTest, LeavesTheProcessLocaleAlone) {
   DecimalMarkFromLocale();
   EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
 }
+#endif
 
 TEST(DecimalMark, TheSetMarkIsTheOneTheReaderUses) {
   const char saved = DecimalMark();

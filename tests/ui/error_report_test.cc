@@ -90,7 +90,7 @@ class ErrorReportTest : public QObject {
   void OneReportPerError() {
     QFETCH(std::function<void()>, handler);
     QFETCH(QStringList, reports);
-    RecordingReporter reporter;
+    terrak::RecordingReporter reporter;
     terrak::Guarded(reporter, handler);
     QCOMPARE(reporter.reports, reports);
   }
@@ -134,7 +134,7 @@ class ErrorReportTest : public QObject {
 
   // A letter pasted into the depth field: one report, then the corrected field calculates.
   void MainWindowUsableAfterAReport() {
-    RecordingReporter reporter;
+    terrak::RecordingReporter reporter;
     terrak::TForm1 form(reporter);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));

@@ -224,7 +224,7 @@ class Monkey {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   }
 
-  void SetReporter(RecordingReporter& reporter) { reporter_ = &reporter; }
+  void SetReporter(terrak::RecordingReporter& reporter) { reporter_ = &reporter; }
 
   int errors = 0;
   int calculations = 0;
@@ -233,7 +233,7 @@ class Monkey {
   std::mt19937 rng_{kSeed};
   terrak::TerrakWindows& windows_;
   terrak::TForm1& form_;
-  RecordingReporter* reporter_ = nullptr;
+  terrak::RecordingReporter* reporter_ = nullptr;
   QString rejected_;
 };
 
@@ -249,7 +249,7 @@ class MonkeyTest : public QObject {
   }
 
   void RandomUse() {
-    RecordingReporter reporter;
+    terrak::RecordingReporter reporter;
     terrak::TerrakWindows windows(reporter);
     windows.Form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));

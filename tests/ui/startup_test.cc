@@ -44,7 +44,8 @@ class StartupTest : public QObject {
   void initTestCase() { terrak::SetApplicationIdentity(); }
 
   void Identity() {
-    QCOMPARE(QApplication::applicationDisplayName(), QString::fromUtf8("Расчет заземлителя"));
+    // A display name would be appended to every caption on X11: "Заземление — …".
+    QCOMPARE(QApplication::applicationDisplayName(), QApplication::applicationName());
     QCOMPARE(QApplication::applicationName(), QString("terrak"));
     QCOMPARE(QApplication::desktopFileName(), QString("terrak"));
     QCOMPARE(QApplication::applicationVersion(), QString("1.0.3.19"));
@@ -64,7 +65,7 @@ class StartupTest : public QObject {
   }
 
   void WindowsAtStart() {
-    RecordingReporter reporter;
+    terrak::RecordingReporter reporter;
     TerrakWindows windows(reporter);
     QCOMPARE(windows.Form1.windowTitle(), QString::fromUtf8("Заземление"));
     QCOMPARE(windows.AboutBox.parentWidget(), &windows.Form1);
@@ -75,7 +76,7 @@ class StartupTest : public QObject {
   }
 
   void AboutShowsTheOneAboutWindow() {
-    RecordingReporter reporter;
+    terrak::RecordingReporter reporter;
     TerrakWindows windows(reporter);
     windows.Form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));
@@ -106,7 +107,7 @@ class StartupTest : public QObject {
   void EndsWithCodeZero() {
     QFETCH(Close, close);
     QFETCH(bool, about_shown);
-    RecordingReporter reporter;
+    terrak::RecordingReporter reporter;
     TerrakWindows windows(reporter);
     windows.Form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&windows.Form1));

@@ -1,0 +1,20 @@
+# Installs the program with its desktop entry, icons, AppStream metadata and license in the
+# places that GNUInstallDirs gives, then sets up the packages. The desktop entry and the icons are
+# "terrak", the name the program gives itself as its desktop file name and window class; the
+# AppStream id must be reverse-DNS and names that entry as its launchable.
+include(GNUInstallDirs)
+
+if(TARGET terrak)
+  install(TARGETS terrak RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/data/terrak.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/io.github.terrak.Terrak.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/icons/terrak-32.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME terrak.png)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/icons/terrak.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
