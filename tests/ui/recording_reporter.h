@@ -15,6 +15,3 @@ class RecordingReporter : public ErrorReporter {
 };
 
 }  // namespace terrak
-
-// Tests written outside the namespace name it without one.
-using terrak::RecordingReporter;
