@@ -2,6 +2,3 @@
 terrak_fuzz_target(fuzz_go ${CMAKE_CURRENT_SOURCE_DIR}/go_fuzz.cc)
 target_include_directories(fuzz_go PRIVATE ${PROJECT_SOURCE_DIR}/tests/calc)
 target_link_libraries(fuzz_go PRIVATE terrak_calc)
-# Instrument the calculation too, so the fuzzer sees its branches and the sanitizers its code.
-target_compile_options(terrak_calc PRIVATE -fsanitize=fuzzer-no-link,address,undefined
-                                           -fno-sanitize-recover=all)

@@ -14,7 +14,7 @@ namespace terrak {
 // Rejects "100 ", "", "1,5", "2147483648": "'100 ' is not a valid integer value".
 std::int32_t TextToInteger(std::string_view text);
 
-// With DecimalMark ",": "1,5" -> 1.5, "," -> 0, "1E" -> 1, "1E-400" -> tiny denormal or 0.
+// With DecimalMark ",": "1,5" -> 1.5, "," -> 0, "1E" -> 1, "1E-400" -> 1E-400 (0 once stored).
 // Rejects "1.5", "E3", "1E5000": "'1.5' is not a valid floating point value".
 long double TextToReal(std::string_view text);
 
@@ -32,7 +32,8 @@ std::int64_t RoundHalfEven(long double value);
 // The process-wide decimal separator used by TextToReal and GeneralText; "." until set.
 char DecimalMark();
 void SetDecimalMark(char mark);
-// The separator of the user's numeric locale (LC_ALL, LC_NUMERIC, LANG); "." when unreadable.
+// The separator of the user's regional settings (on POSIX the numeric locale from LC_ALL,
+// LC_NUMERIC, LANG; on Windows the user's default locale); "." when it cannot be read.
 char DecimalMarkFromLocale();
 
 }  // namespace terrak
