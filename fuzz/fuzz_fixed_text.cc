@@ -8,22 +8,8 @@
 #include <string>
 
 #include "finite_extended.h"
+#include "format_check.h"
 #include "numtext/numtext.h"
-
-namespace {
-
-// Where a check fails, the text and the value it came from.
-std::string failing_text;
-long double failing_value;
-
-void CheckAt(bool condition, int line) {
-  if (condition) return;
-  std::fprintf(stderr, "line %d: %.21Lg -> '%s'\n", line, failing_value, failing_text.c_str());
-  std::abort();
-}
-#define Check(condition) CheckAt(condition, __LINE__)
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
@@ -33,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (!value) return 0;
 
   const std::string text = terrak::FixedText(*value, width, decimals);
-  failing_text = text;
-  failing_value = *value;
+  terrak::fuzz::failing_text = text;
+  terrak::fuzz::failing_value = *value;
   const int asked_width = std::min(width, 255);
   Check(static_cast<int>(text.size()) >= asked_width);
   const size_t start = text.find_first_not_of(' ');

@@ -8,22 +8,8 @@
 #include <string>
 
 #include "finite_extended.h"
+#include "format_check.h"
 #include "numtext/numtext.h"
-
-namespace {
-
-// Where a check fails, the text and the value it came from.
-std::string failing_text;
-long double failing_value;
-
-void CheckAt(bool condition, int line) {
-  if (condition) return;
-  std::fprintf(stderr, "line %d: %.21Lg -> '%s'\n", line, failing_value, failing_text.c_str());
-  std::abort();
-}
-#define Check(condition) CheckAt(condition, __LINE__)
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
@@ -33,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
   terrak::SetDecimalMark(mark);
   const std::string text = terrak::GeneralText(*value);
-  failing_text = text;
-  failing_value = *value;
+  terrak::fuzz::failing_text = text;
+  terrak::fuzz::failing_value = *value;
   const long double m = std::fabs(*value);
   if (m < LDBL_MIN) {
     Check(text == "0");
