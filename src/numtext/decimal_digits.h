@@ -2,6 +2,8 @@
 // integer with ties to even, and writing a run of decimal digits.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -64,6 +66,51 @@ inline std::uint64_t RoundMagnitudeToEven(long double x) {
   constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
   const bool up = rest > kHalf || (rest == kHalf && (whole & 1) != 0);
   return whole + (up ? 1 : 0);
+}
+
+// x rounded to the nearest integer, halves to even, for 0 <= x < 2^63: one fistp, so the
+// 80-bit value is never stored and read back as integers (a store the loads cannot forward
+// from). Relies on the control word ResetArithmetic sets at start and nothing changes: round
+// to nearest. The product x was formed with depends on it just the same.
+inline std::uint64_t RoundBelowTwoTo63ToEven(long double x) {
+  std::int64_t whole;
+  asm("fistpll %0" : "=m"(whole) : "t"(x) : "st");
+  return static_cast<std::uint64_t>(whole);
+}
+
+// b with 2^b <= x < 2^(b+1), for 1 <= x < 2^63, from the nearest integer: its bit length is
+// one too long only when x rounded up to a power of two.
+inline int BinaryExponentBelowTwoTo63(long double x) {
+  const std::uint64_t whole = RoundBelowTwoTo63ToEven(x);
+  const int b = 63 - std::countl_zero(whole);
+  const bool power_of_two = (whole & (whole - 1)) == 0;
+  return power_of_two && static_cast<long double>(static_cast<std::int64_t>(whole)) > x ? b - 1 : b;
+}
+
+// n / 10^e rounded down, for n below 2^60 and e from 1 to 18, by one multiplication: with
+// k = 60 + the bit length of 10^e and M = ceil(2^k / 10^e), M × 10^e exceeds 2^k by less than
+// 10^e <= 2^(k - 60), so n × M / 2^k exceeds n / 10^e by less than 1 / 10^e and never reaches
+// the next integer. A divisor known only at run time would take a "div", several times slower.
+inline std::uint64_t DivideByPowerOfTen(std::uint64_t n, int e) {
+  struct Reciprocal {
+    std::uint64_t multiplier;
+    int shift;
+  };
+  static constexpr auto kReciprocals = [] {
+    std::array<Reciprocal, 19> table{};
+    unsigned __int128 power = 1;
+    for (int i = 1; i <= 18; ++i) {
+      power *= 10;
+      int bits = 0;
+      while ((unsigned __int128){1} << bits < power) ++bits;
+      const int shift = 60 + bits;
+      const unsigned __int128 scaled = (unsigned __int128){1} << shift;
+      table[i] = {static_cast<std::uint64_t>((scaled + power - 1) / power), shift};
+    }
+    return table;
+  }();
+  const Reciprocal r = kReciprocals[e];
+  return static_cast<std::uint64_t>((static_cast<unsigned __int128>(n) * r.multiplier) >> r.shift);
 }
 
 // Writes the `count` lowest decimal digits of `value`, zero-filled on the left, to `out`.
