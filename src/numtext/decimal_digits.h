@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -37,7 +36,7 @@ inline Parts SplitParts(long double x) {
 
 // floor(b * log10 2) in the fixed-point form both formats use; it may come out one below the
 // true value, never above. The shift floors also for a negative b.
-inline int DecimalExponentEstimate(int binary_exponent) {
+constexpr int DecimalExponentEstimate(int binary_exponent) {
   return (binary_exponent * 19728) >> 16;
 }
 
@@ -68,23 +67,14 @@ inline std::uint64_t RoundMagnitudeToEven(long double x) {
   return whole + (up ? 1 : 0);
 }
 
-// x rounded to the nearest integer, halves to even, for 0 <= x < 2^63: one fistp, so the
-// 80-bit value is never stored and read back as integers (a store the loads cannot forward
-// from). Relies on the control word ResetArithmetic sets at start and nothing changes: round
-// to nearest. The product x was formed with depends on it just the same.
-inline std::uint64_t RoundBelowTwoTo63ToEven(long double x) {
+// x rounded to the nearest integer, halves to even, for |x| < 2^62, by one fistp: the value is
+// not stored and read back as integers, a store its loads cannot be forwarded from. Relies on
+// the control word ResetArithmetic sets at start and nothing changes, rounding to nearest;
+// every product and quotient the value came from depends on it just the same.
+inline std::int64_t RoundToEvenByFistp(long double x) {
   std::int64_t whole;
   asm("fistpll %0" : "=m"(whole) : "t"(x) : "st");
-  return static_cast<std::uint64_t>(whole);
-}
-
-// b with 2^b <= x < 2^(b+1), for 1 <= x < 2^63, from the nearest integer: its bit length is
-// one too long only when x rounded up to a power of two.
-inline int BinaryExponentBelowTwoTo63(long double x) {
-  const std::uint64_t whole = RoundBelowTwoTo63ToEven(x);
-  const int b = 63 - std::countl_zero(whole);
-  const bool power_of_two = (whole & (whole - 1)) == 0;
-  return power_of_two && static_cast<long double>(static_cast<std::int64_t>(whole)) > x ? b - 1 : b;
+  return whole;
 }
 
 // n / 10^e rounded down, for n below 2^60 and e from 1 to 18, by one multiplication: with

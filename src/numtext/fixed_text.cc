@@ -26,9 +26,10 @@ struct Scaled {
   int k;
 };
 
-// Each step divides by 10^q, q = floor(b × 19728 / 65536), which is 0 exactly when b <= 3,
-// that is below 16.
-[[gnu::noinline]] Scaled ScaleDownFurther(Scaled r) {
+// Each step divides by 10^q, q = floor(b × 19728 / 65536) for 2^b <= s < 2^(b+1), which is 0
+// exactly when b <= 3, that is below 16. Out of line: the common path then keeps its x87
+// values in registers.
+[[gnu::noinline]] Scaled ScaleDownStepwise(Scaled r) {
   while (r.s >= 16) {
     const int q = detail::DecimalExponentEstimate(detail::SplitParts(r.s).exponent);
     r.k += q;
@@ -37,13 +38,26 @@ struct Scaled {
   return r;
 }
 
+// kStepUp[q] = 2^b for the least b whose step exceeds q.
+constexpr auto kStepUp = [] {
+  std::array<double, 19> bounds{};
+  double power = 1;
+  int q = 0;
+  for (int b = 0; b <= 64; ++b, power *= 2) {
+    while (detail::DecimalExponentEstimate(b) > q) bounds[q++] = power;
+  }
+  return bounds;
+}();
+
+// Below 2^63 the first step comes from comparisons with kStepUp rather than from the exponent
+// bits, which would have to be stored and read back; a second step is rare.
 Scaled ScaleDown(long double m) {
   if (m < 16) return {m, 0};
-  if (!(m < 0x1p63L)) return ScaleDownFurther({m, 0});
-  const int q = detail::DecimalExponentEstimate(detail::BinaryExponentBelowTwoTo63(m));
+  if (!(m < 0x1p63L)) return ScaleDownStepwise({m, 0});
+  int q = 1;
+  while (m >= kStepUp[q]) ++q;
   const Scaled r{detail::ScaleByPowerOfTenInline(m, -q), q};
-  if (r.s < 16) return r;
-  return ScaleDownFurther(r);
+  return r.s < 16 ? r : ScaleDownStepwise(r);
 }
 
 constexpr auto kPowersOfTen = [] {
@@ -53,9 +67,10 @@ constexpr auto kPowersOfTen = [] {
 }();
 constexpr std::uint64_t kTenTo18 = kPowersOfTen[kPlaces];
 
-// s × 10^17 to the nearest integer, halves to even; s < 16 keeps it below 2^63.
+// s × 10^17 to the nearest integer, halves to even; s < 16 keeps it below 2^62.
 std::uint64_t EighteenPlaces(long double s) {
-  return detail::RoundBelowTwoTo63ToEven(detail::ScaleByPowerOfTenInline(s, 17));
+  return static_cast<std::uint64_t>(
+      detail::RoundToEvenByFistp(detail::ScaleByPowerOfTenInline(s, 17)));
 }
 
 // The leading place ("0" or "1") and the first `count` of the 18 digits of s × 10^17, rounded
