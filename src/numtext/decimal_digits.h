@@ -40,6 +40,24 @@ constexpr int DecimalExponentEstimate(int binary_exponent) {
   return (binary_exponent * 19728) >> 16;
 }
 
+// DecimalExponentEstimate of the binary exponent of x, for 1 <= x < 2^63, by comparing x with
+// the powers of two where the estimate steps up: no store of the 80-bit value to read its bits.
+inline int DecimalExponentEstimateBelowTwoTo63(long double x) {
+  // kStepUp[q] = 2^b for the least b whose estimate exceeds q.
+  static constexpr auto kStepUp = [] {
+    std::array<double, 20> bounds{};
+    double power = 1;
+    int q = 0;
+    for (int b = 0; b <= 64; ++b, power *= 2) {
+      while (DecimalExponentEstimate(b) > q) bounds[q++] = power;
+    }
+    return bounds;
+  }();
+  int q = 0;
+  while (x >= kStepUp[q]) ++q;
+  return q;
+}
+
 // x × 10^p, or x / 10^-p, as ScaleByPowerOfTen forms it. Below 32 that is one step by one
 // factor, taken here without the call: the formats nearly always need only such a power.
 inline long double ScaleByPowerOfTenInline(long double x, int p) {

@@ -38,24 +38,12 @@ struct Scaled {
   return r;
 }
 
-// kStepUp[q] = 2^b for the least b whose step exceeds q.
-constexpr auto kStepUp = [] {
-  std::array<double, 19> bounds{};
-  double power = 1;
-  int q = 0;
-  for (int b = 0; b <= 64; ++b, power *= 2) {
-    while (detail::DecimalExponentEstimate(b) > q) bounds[q++] = power;
-  }
-  return bounds;
-}();
-
-// Below 2^63 the first step comes from comparisons with kStepUp rather than from the exponent
-// bits, which would have to be stored and read back; a second step is rare.
+// Below 2^63 the first step comes from comparisons rather than from the exponent bits, which
+// would have to be stored and read back; a second step is rare.
 Scaled ScaleDown(long double m) {
   if (m < 16) return {m, 0};
   if (!(m < 0x1p63L)) return ScaleDownStepwise({m, 0});
-  int q = 1;
-  while (m >= kStepUp[q]) ++q;
+  const int q = detail::DecimalExponentEstimateBelowTwoTo63(m);
   const Scaled r{detail::ScaleByPowerOfTenInline(m, -q), q};
   return r.s < 16 ? r : ScaleDownStepwise(r);
 }
