@@ -100,9 +100,10 @@ inline std::int64_t RoundToEvenByFistp(long double x) {
 // 10^e <= 2^(k - 60), so n × M / 2^k exceeds n / 10^e by less than 1 / 10^e and never reaches
 // the next integer. A divisor known only at run time would take a "div", several times slower.
 inline std::uint64_t DivideByPowerOfTen(std::uint64_t n, int e) {
+  // k is 64 or more (10^e has at least 4 bits), so the high half of the product is shifted.
   struct Reciprocal {
     std::uint64_t multiplier;
-    int shift;
+    int high_shift;  // k - 64
   };
   static constexpr auto kReciprocals = [] {
     std::array<Reciprocal, 19> table{};
@@ -111,14 +112,16 @@ inline std::uint64_t DivideByPowerOfTen(std::uint64_t n, int e) {
       power *= 10;
       int bits = 0;
       while ((unsigned __int128){1} << bits < power) ++bits;
-      const int shift = 60 + bits;
-      const unsigned __int128 scaled = (unsigned __int128){1} << shift;
-      table[i] = {static_cast<std::uint64_t>((scaled + power - 1) / power), shift};
+      const int k = 60 + bits;
+      const unsigned __int128 scaled = (unsigned __int128){1} << k;
+      table[i] = {static_cast<std::uint64_t>((scaled + power - 1) / power), k - 64};
     }
     return table;
   }();
   const Reciprocal r = kReciprocals[e];
-  return static_cast<std::uint64_t>((static_cast<unsigned __int128>(n) * r.multiplier) >> r.shift);
+  const auto high =
+      static_cast<std::uint64_t>((static_cast<unsigned __int128>(n) * r.multiplier) >> 64);
+  return high >> r.high_shift;
 }
 
 // Writes the `count` lowest decimal digits of `value`, zero-filled on the left, to `out`.
