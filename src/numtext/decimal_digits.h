@@ -2,6 +2,7 @@
 // integer with ties to even, and writing a run of decimal digits.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -35,8 +36,26 @@ inline Parts SplitParts(long double x) {
 
 // floor(b * log10 2) in the fixed-point form both formats use; it may come out one below the
 // true value, never above. The shift floors also for a negative b.
-inline int DecimalExponentEstimate(int binary_exponent) {
+constexpr int DecimalExponentEstimate(int binary_exponent) {
   return (binary_exponent * 19728) >> 16;
+}
+
+// DecimalExponentEstimate of the binary exponent of x, for 1 <= x < 2^63, by comparing x with
+// the powers of two where the estimate steps up: no store of the 80-bit value to read its bits.
+inline int DecimalExponentEstimateBelowTwoTo63(long double x) {
+  // kStepUp[q] = 2^b for the least b whose estimate exceeds q.
+  static constexpr auto kStepUp = [] {
+    std::array<double, 20> bounds{};
+    double power = 1;
+    int q = 0;
+    for (int b = 0; b <= 64; ++b, power *= 2) {
+      while (DecimalExponentEstimate(b) > q) bounds[q++] = power;
+    }
+    return bounds;
+  }();
+  int q = 0;
+  while (x >= kStepUp[q]) ++q;
+  return q;
 }
 
 // x × 10^p, or x / 10^-p, as ScaleByPowerOfTen forms it. Below 32 that is one step by one
@@ -64,6 +83,45 @@ inline std::uint64_t RoundMagnitudeToEven(long double x) {
   constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
   const bool up = rest > kHalf || (rest == kHalf && (whole & 1) != 0);
   return whole + (up ? 1 : 0);
+}
+
+// x rounded to the nearest integer, halves to even, for |x| < 2^62, by one fistp: the value is
+// not stored and read back as integers, a store its loads cannot be forwarded from. Relies on
+// the control word ResetArithmetic sets at start and nothing changes, rounding to nearest;
+// every product and quotient the value came from depends on it just the same.
+inline std::int64_t RoundToEvenByFistp(long double x) {
+  std::int64_t whole;
+  asm("fistpll %0" : "=m"(whole) : "t"(x) : "st");
+  return whole;
+}
+
+// n / 10^e rounded down, for n below 2^60 and e from 1 to 18, by one multiplication: with
+// k = 60 + the bit length of 10^e and M = ceil(2^k / 10^e), M × 10^e exceeds 2^k by less than
+// 10^e <= 2^(k - 60), so n × M / 2^k exceeds n / 10^e by less than 1 / 10^e and never reaches
+// the next integer. A divisor known only at run time would take a "div", several times slower.
+inline std::uint64_t DivideByPowerOfTen(std::uint64_t n, int e) {
+  // k is 64 or more (10^e has at least 4 bits), so the high half of the product is shifted.
+  struct Reciprocal {
+    std::uint64_t multiplier;
+    int high_shift;  // k - 64
+  };
+  static constexpr auto kReciprocals = [] {
+    std::array<Reciprocal, 19> table{};
+    unsigned __int128 power = 1;
+    for (int i = 1; i <= 18; ++i) {
+      power *= 10;
+      int bits = 0;
+      while ((unsigned __int128){1} << bits < power) ++bits;
+      const int k = 60 + bits;
+      const unsigned __int128 scaled = (unsigned __int128){1} << k;
+      table[i] = {static_cast<std::uint64_t>((scaled + power - 1) / power), k - 64};
+    }
+    return table;
+  }();
+  const Reciprocal r = kReciprocals[e];
+  const auto high =
+      static_cast<std::uint64_t>((static_cast<unsigned __int128>(n) * r.multiplier) >> 64);
+  return high >> r.high_shift;
 }
 
 // Writes the `count` lowest decimal digits of `value`, zero-filled on the left, to `out`.

@@ -26,16 +26,26 @@ struct Scaled {
   int k;
 };
 
-Scaled ScaleDown(long double m) {
-  Scaled r{m, 0};
-  if (m < 10) return r;
-  // The step q = floor(b × 19728 / 65536) is 0 exactly when b <= 3, that is below 16.
+// Each step divides by 10^q, q = floor(b × 19728 / 65536) for 2^b <= s < 2^(b+1), which is 0
+// exactly when b <= 3, that is below 16. Out of line: the common path then keeps its x87
+// values in registers.
+[[gnu::noinline]] Scaled ScaleDownStepwise(Scaled r) {
   while (r.s >= 16) {
     const int q = detail::DecimalExponentEstimate(detail::SplitParts(r.s).exponent);
     r.k += q;
     r.s = detail::ScaleByPowerOfTenInline(r.s, -q);
   }
   return r;
+}
+
+// Below 2^63 the first step comes from comparisons rather than from the exponent bits, which
+// would have to be stored and read back; a second step is rare.
+Scaled ScaleDown(long double m) {
+  if (m < 16) return {m, 0};
+  if (!(m < 0x1p63L)) return ScaleDownStepwise({m, 0});
+  const int q = detail::DecimalExponentEstimateBelowTwoTo63(m);
+  const Scaled r{detail::ScaleByPowerOfTenInline(m, -q), q};
+  return r.s < 16 ? r : ScaleDownStepwise(r);
 }
 
 constexpr auto kPowersOfTen = [] {
@@ -45,25 +55,32 @@ constexpr auto kPowersOfTen = [] {
 }();
 constexpr std::uint64_t kTenTo18 = kPowersOfTen[kPlaces];
 
+// s × 10^17 to the nearest integer, halves to even; s < 16 keeps it below 2^62.
+std::uint64_t EighteenPlaces(long double s) {
+  return static_cast<std::uint64_t>(
+      detail::RoundToEvenByFistp(detail::ScaleByPowerOfTenInline(s, 17)));
+}
+
 // The leading place ("0" or "1") and the first `count` of the 18 digits of s × 10^17, rounded
-// there with halves away from zero.
+// there with halves away from zero, as one integer.
 struct Places {
   bool leading_one;
   int count;
-  char digit[kPlaces];
+  std::uint64_t digits;
 };
 
-Places RoundedPlaces(long double s, int kept) {
+// Takes s as the integer it rounds to: passing an x87 value would go through memory.
+Places RoundedPlaces(std::uint64_t t, int kept) {
   Places p;
-  std::uint64_t t = detail::RoundMagnitudeToEven(detail::ScaleByPowerOfTenInline(s, 17));
   p.leading_one = t >= kTenTo18;
   if (p.leading_one) t -= kTenTo18;
   p.count = std::min(kept, kPlaces);
   if (kept < kPlaces) {
     // The digit after the kept ones is 5 or more exactly when the dropped part is half a unit.
     const std::uint64_t unit = kPowersOfTen[kPlaces - kept];
-    const bool up = t % unit >= unit / 2;
-    t /= unit;
+    const std::uint64_t quotient = detail::DivideByPowerOfTen(t, kPlaces - kept);
+    const bool up = t - quotient * unit >= unit / 2;
+    t = quotient;
     // A carry out of every kept digit lands in the leading place, which then held "0": t was
     // below 6 × 10^17 whenever it held "1".
     if (up && ++t == kPowersOfTen[kept]) {
@@ -71,22 +88,24 @@ Places RoundedPlaces(long double s, int kept) {
       p.leading_one = true;
     }
   }
-  detail::WriteDigits(t, p.count, p.digit);
+  p.digits = t;
   return p;
 }
 
 // " 1.5E+0040": c significant digits, the first before the point, a four-digit exponent.
 std::string ExponentText(const Scaled& scaled, bool negative, int width) {
   const int c = std::clamp(width - 8, 2, kPlaces);
-  const Places p = RoundedPlaces(scaled.s, c);
+  const Places p = RoundedPlaces(EighteenPlaces(scaled.s), c);
   const int exponent = scaled.k + (p.leading_one ? 1 : 0);
+  char digit[kPlaces];
+  detail::WriteDigits(p.digits, c, digit);
 
   char body[32];
   char* out = body;
   *out++ = negative ? '-' : ' ';
-  *out++ = p.leading_one ? '1' : p.digit[0];
+  *out++ = p.leading_one ? '1' : digit[0];
   *out++ = '.';
-  std::memcpy(out, p.leading_one ? p.digit : p.digit + 1, c - 1);
+  std::memcpy(out, p.leading_one ? digit : digit + 1, c - 1);
   out += c - 1;
   *out++ = 'E';
   *out++ = exponent < 0 ? '-' : '+';
@@ -99,44 +118,81 @@ std::string ExponentText(const Scaled& scaled, bool negative, int width) {
   return text;
 }
 
-// Copies places [from, to) of the digits, with "0" for every place past the kept ones.
-char* CopyPlaces(const Places& p, int from, int to, char* out) {
-  const int stored = std::max(std::min(to, p.count) - from, 0);
-  if (stored > 0) std::memcpy(out, p.digit + from, stored);
-  std::memset(out + stored, '0', to - from - stored);
-  return out + (to - from);
+// `size` spaces. Up to 15 (what std::string holds without allocating) they are set as one
+// fixed run and the length cut after: a fill of a variable length below 16 compiles to a
+// "rep stos" that costs more than forming the whole text.
+std::string Spaces(int size) {
+  constexpr int kInPlace = 15;
+  std::string text(kInPlace, ' ');
+  if (size > kInPlace) {
+    text.append(size - kInPlace, ' ');
+  } else {
+    text.resize(size);
+  }
+  return text;
+}
+
+// Most texts have no place past the 18 digits: no call for nothing.
+void ZeroFill(char* out, int count) {
+  if (count > 0) std::memset(out, '0', count);
+}
+
+// "-12.35": the places, the integer ones first, with "0" for every place past the kept ones,
+// right-aligned in `width`. Written straight into the string the caller gets.
+std::string FixedForm(const Places& p, bool negative, int integer_digits, int decimals, int width) {
+  const int length = (negative ? 1 : 0) + (p.leading_one ? 1 : 0) + integer_digits +
+                     (decimals > 0 ? 1 + decimals : 0);
+  const int padding = std::max(width - length, 0);
+  std::string text = Spaces(padding + length);
+  char* out = text.data() + padding;
+  if (negative) *out++ = '-';
+  if (p.leading_one) *out++ = '1';
+  if (p.count <= integer_digits) {
+    detail::WriteDigits(p.digits, p.count, out);
+    ZeroFill(out + p.count, integer_digits - p.count);
+    out += integer_digits;
+    if (decimals > 0) {
+      *out++ = '.';
+      ZeroFill(out, decimals);
+    }
+  } else {
+    const int kept_decimals = p.count - integer_digits;
+    const std::uint64_t whole = detail::DivideByPowerOfTen(p.digits, kept_decimals);
+    detail::WriteDigits(whole, integer_digits, out);
+    out += integer_digits;
+    *out++ = '.';
+    detail::WriteDigits(p.digits - whole * kPowersOfTen[kept_decimals], kept_decimals, out);
+    ZeroFill(out + kept_decimals, decimals - kept_decimals);
+  }
+  return text;
 }
 
 }  // namespace
 
 std::string FixedText(long double value, int width, int decimals) {
-  const detail::Parts parts = detail::SplitParts(value);
-  // Never reached from the checked arithmetic; a plain mark keeps the scaling loop finite.
-  if (parts.exponent == detail::kNonFiniteExponent) {
-    if (parts.significand << 1 != 0) return "NAN";
-    return parts.negative ? "-INF" : "INF";
+  const long double m = std::fabs(value);
+  bool negative;
+  // A finite non-zero value shows its sign by comparison, without reading its bits back.
+  if (m != 0 && m < 0x1p63L) {
+    negative = value < 0;
+  } else {
+    const detail::Parts parts = detail::SplitParts(value);
+    // Never reached from the checked arithmetic; a plain mark keeps the scaling loop finite.
+    if (parts.exponent == detail::kNonFiniteExponent) {
+      if (parts.significand << 1 != 0) return "NAN";
+      return parts.negative ? "-INF" : "INF";
+    }
+    negative = parts.negative;
   }
 
   width = std::min(width, kMaxWidth);
   decimals = std::clamp(decimals, 0, kMaxDecimals);
-  const bool negative = parts.negative;
-  const Scaled scaled = ScaleDown(std::fabs(value));
+  const Scaled scaled = ScaleDown(m);
   if (scaled.k > kMaxFixedPower) return ExponentText(scaled, negative, width);
 
   const int integer_digits = scaled.k + 1;
-  const Places p = RoundedPlaces(scaled.s, integer_digits + decimals);
-  const int length = (negative ? 1 : 0) + (p.leading_one ? 1 : 0) + integer_digits +
-                     (decimals > 0 ? 1 + decimals : 0);
-  std::string text(std::max(width, length), ' ');
-  char* out = text.data() + text.size() - length;
-  if (negative) *out++ = '-';
-  if (p.leading_one) *out++ = '1';
-  out = CopyPlaces(p, 0, integer_digits, out);
-  if (decimals > 0) {
-    *out++ = '.';
-    CopyPlaces(p, integer_digits, integer_digits + decimals, out);
-  }
-  return text;
+  const Places p = RoundedPlaces(EighteenPlaces(scaled.s), integer_digits + decimals);
+  return FixedForm(p, negative, integer_digits, decimals, width);
 }
 
 }  // namespace terrak

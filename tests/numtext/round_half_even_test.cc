@@ -31,6 +31,10 @@ TEST(RoundHalfEven, SendsHalvesToTheEvenNeighbour) {
       {-0.0L, 0},
       {1E-4000L, 0},
       {0.49999999999999999997L, 0},
+      // Halves either side of 2^62, where one fistp hands over to the bits.
+      {0x1p62L - 0.5L, std::int64_t{1} << 62},
+      {0x1p62L + 0.5L, std::int64_t{1} << 62},
+      {-0x1p62L - 1.5L, -(std::int64_t{1} << 62) - 2},
       {0x1p63L - 1.5L, std::numeric_limits<std::int64_t>::max() - 1},
       {0x1p63L - 1, std::numeric_limits<std::int64_t>::max()},
       {-0x1p63L, std::numeric_limits<std::int64_t>::min()},
