@@ -98,6 +98,16 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, QRect place, const QS
   return check;
 }
 
+// Item 0 shows the first panel, item 1 the second; the chosen one appears before the other goes,
+// and any other index changes nothing. Hidden panels keep their texts.
+void ShowChosenPanel(int item_index, QWidget* first, QWidget* second) {
+  if (item_index != 0 && item_index != 1) return;
+  QWidget* shown = item_index == 0 ? first : second;
+  QWidget* hidden = item_index == 0 ? second : first;
+  shown->setVisible(true);
+  hidden->setVisible(false);
+}
+
 }  // namespace
 
 TForm1::TForm1(ErrorReporter& reporter, QWidget* parent)
@@ -348,37 +358,11 @@ void TForm1::Go() {
 }
 
 void TForm1::RadioGroup1Click() {
-  Guarded(reporter_, [&] {
-    switch (RadioGroup1->ItemIndex()) {
-      case 0:
-        Panel2->setVisible(true);
-        Panel1->setVisible(false);
-        break;
-      case 1:
-        Panel1->setVisible(true);
-        Panel2->setVisible(false);
-        break;
-      default:
-        break;
-    }
-  });
+  Guarded(reporter_, [&] { ShowChosenPanel(RadioGroup1->ItemIndex(), Panel2, Panel1); });
 }
 
 void TForm1::RadioGroup2Click() {
-  Guarded(reporter_, [&] {
-    switch (RadioGroup2->ItemIndex()) {
-      case 0:
-        Panel5->setVisible(true);
-        Panel6->setVisible(false);
-        break;
-      case 1:
-        Panel6->setVisible(true);
-        Panel5->setVisible(false);
-        break;
-      default:
-        break;
-    }
-  });
+  Guarded(reporter_, [&] { ShowChosenPanel(RadioGroup2->ItemIndex(), Panel5, Panel6); });
 }
 
 void TForm1::CheckBox2Click() {

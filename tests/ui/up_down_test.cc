@@ -12,6 +12,23 @@
 
 namespace terrak {
 
+namespace {
+
+// The main window with its reporter, for the tests that need the real boxes.
+struct Window {
+  RecordingReporter reporter;
+  TForm1 form{reporter};
+};
+
+// Shown and active, so the boxes take keys as a person's would.
+bool Activate(TForm1& form) {
+  form.show();
+  form.activateWindow();
+  return QTest::qWaitForWindowActive(&form);
+}
+
+}  // namespace
+
 class UpDownTest : public QObject {
   Q_OBJECT
 
@@ -65,11 +82,9 @@ void UpDownTest::Steps() {
 
 void UpDownTest::ArrowKeysInTheBoxStep() {
   SetDecimalMark(',');
-  RecordingReporter reporter;
-  TForm1 form(reporter);
-  form.show();
-  form.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
+  Window window;
+  TForm1& form = window.form;
+  QVERIFY(Activate(form));
   form.Edit1->setFocus();
   QTest::keyClick(form.Edit1, Qt::Key_Down);
   QTest::keyClick(form.Edit1, Qt::Key_Down);
@@ -79,15 +94,14 @@ void UpDownTest::ArrowKeysInTheBoxStep() {
   form.Edit2->setFocus();
   QTest::keyClick(form.Edit2, Qt::Key_Up);
   QCOMPARE(form.Edit2->text(), "2");
-  QCOMPARE(reporter.reports, QStringList());
+  QCOMPARE(window.reporter.reports, QStringList());
 }
 
 void UpDownTest::TypedTextStaysUntilAStep() {
   SetDecimalMark(',');
-  RecordingReporter reporter;
-  TForm1 form(reporter);
-  form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  Window window;
+  TForm1& form = window.form;
+  QVERIFY(Activate(form));
   // Outside the range the typed number stays as text; the next step starts from the position.
   form.Edit2->setText("9");
   QCOMPARE(form.Edit2->text(), "9");
@@ -101,11 +115,9 @@ void UpDownTest::TypedTextStaysUntilAStep() {
 
 void UpDownTest::LightningCurrentRefusesTyping() {
   SetDecimalMark(',');
-  RecordingReporter reporter;
-  TForm1 form(reporter);
-  form.show();
-  form.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
+  Window window;
+  TForm1& form = window.form;
+  QVERIFY(Activate(form));
   form.Edit1->setFocus();
   QTest::keyClicks(form.Edit1, "5");
   QTest::keyClick(form.Edit1, Qt::Key_Backspace);
