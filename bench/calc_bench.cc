@@ -28,7 +28,7 @@ void Logl(benchmark::State& state) {
 void RunGo(benchmark::State& state, bool rods) {
   RecordingWindow window = DefaultWindow();
   window.recording = false;
-  window.checkBox3 = rods;
+  window.Value(Switch::Reinforce) = rods;
   for (auto _ : state) Go(window);
 }
 

@@ -40,22 +40,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  using terrak::TEditBox;
+  using terrak::Choice;
+  using terrak::Field;
+  using terrak::Switch;
   FuzzedDataProvider data(bytes, size);
   terrak::SetDecimalMark(data.ConsumeBool() ? ',' : '.');
   terrak::RecordingWindow window = terrak::DefaultWindow();
-  window.comboBox2Text = FieldText(data, window.comboBox2Text);
-  for (int n = 1; n <= 23; ++n) {
-    std::string& text = window.Text(static_cast<TEditBox>(n));
+  for (int n = 0; n < terrak::kFieldCount; ++n) {
+    std::string& text = window.Value(static_cast<Field>(n));
     text = FieldText(data, text);
   }
-  window.radioGroup1 = data.ConsumeIntegralInRange(-1, 2);
-  window.radioGroup2 = data.ConsumeIntegralInRange(-1, 2);
-  window.comboBox1 = data.ConsumeIntegralInRange(-1, 3);
-  window.activePage = data.ConsumeIntegralInRange(-1, 3);
-  window.checkBox1 = data.ConsumeBool();
-  window.checkBox2 = data.ConsumeBool();
-  window.checkBox3 = data.ConsumeBool();
+  window.Value(Choice::Section) = data.ConsumeIntegralInRange(-1, 2);
+  window.Value(Choice::ContourShape) = data.ConsumeIntegralInRange(-1, 2);
+  window.Value(Choice::RodSoil) = data.ConsumeIntegralInRange(-1, 3);
+  window.Value(Choice::Layout) = data.ConsumeIntegralInRange(-1, 3);
+  window.Value(Switch::AngleSteel) = data.ConsumeBool();
+  window.Value(Switch::NaturalGrounding) = data.ConsumeBool();
+  window.Value(Switch::Reinforce) = data.ConsumeBool();
   try {
     terrak::Go(window);
   } catch (const terrak::EMathError&) {

@@ -7,6 +7,6 @@
 
 namespace terrak {
 
-void Go(TGroundingWindow& window);
+void Go(GroundingWindow& window);
 
 }  // namespace terrak

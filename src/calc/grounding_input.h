@@ -3,41 +3,44 @@
 // keeps that value.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace terrak {
 
-// The active page of PageControl1.
+// The layout page of the window.
 enum class TElectrodeLayout : int { elHorizontal = 0, elContour = 1, elVertical = 2 };
-// RadioGroup1: "Труба", "Полоса".
+// The cross-section: "Труба", "Полоса".
 enum class TElectrodeSection : int { esPipe = 0, esStrip = 1 };
-// RadioGroup2: "Диаметр", "Прямоугольник".
+// The contour's shape: "Диаметр", "Прямоугольник".
 enum class TContourShape : int { csDiameter = 0, csRectangle = 1 };
+// The items of the rods' soil list, in ohm-metres; the rods' soil is chosen by position.
+inline constexpr std::array<std::int32_t, 3> kRodSoilItems = {100, 500, 1000};
 
 // Lengths and diameters in metres, resistivities in ohm-metres, currents in kiloamperes.
 struct TGroundingInput {
-  std::int32_t SoilResistivity = 0;   // ComboBox2's text
-  double Depth = 0;                   // Edit10
-  std::int32_t LightningCurrent = 0;  // Edit1
-  std::int32_t RayCount = 0;          // Edit2
-  double RayLength = 0;               // Edit3; also the length of the single vertical electrode
-  TElectrodeSection Section = TElectrodeSection::esPipe;  // RadioGroup1
-  double ElectrodeDiameter = 0;  // Edit11 (cm), or the strip's equivalent diameter
-  double StripThickness = 0;     // Edit5 (cm)
-  double StripWidth = 0;         // Edit6 (cm)
-  TElectrodeLayout Layout = TElectrodeLayout::elHorizontal;  // PageControl1
-  TContourShape ContourShape = TContourShape::csDiameter;    // RadioGroup2
-  double ContourDiameter = 0;           // Edit15, or the rectangle's equivalent diameter
-  double ContourLength = 0;             // Edit16
-  double ContourWidth = 0;              // Edit17
-  bool AngleSteel = false;              // CheckBox1
-  bool Reinforce = false;               // CheckBox3
-  std::int32_t RodCount = 0;            // Edit13
-  std::int32_t RodLength = 0;           // Edit4, whole metres
-  double RodDiameter = 0;               // Edit12 (cm)
-  std::int32_t RodSoilResistivity = 0;  // ComboBox1's chosen item: 100, 500, 1000, or 0
-  bool NaturalGrounding = false;        // CheckBox2
-  long double NaturalResistance = 0;    // Edit23, kept at the reader's extended precision
+  std::int32_t SoilResistivity = 0;
+  double Depth = 0;
+  std::int32_t LightningCurrent = 0;
+  std::int32_t RayCount = 0;
+  double RayLength = 0;  // also the length of the single vertical electrode
+  TElectrodeSection Section = TElectrodeSection::esPipe;
+  double ElectrodeDiameter = 0;  // cm in the window, or the strip's equivalent diameter
+  double StripThickness = 0;     // cm in the window
+  double StripWidth = 0;         // cm in the window
+  TElectrodeLayout Layout = TElectrodeLayout::elHorizontal;
+  TContourShape ContourShape = TContourShape::csDiameter;
+  double ContourDiameter = 0;  // or the rectangle's equivalent diameter
+  double ContourLength = 0;
+  double ContourWidth = 0;
+  bool AngleSteel = false;
+  bool Reinforce = false;
+  std::int32_t RodCount = 0;
+  std::int32_t RodLength = 0;           // whole metres
+  double RodDiameter = 0;               // cm in the window
+  std::int32_t RodSoilResistivity = 0;  // the chosen item: 100, 500, 1000, or 0
+  bool NaturalGrounding = false;
+  long double NaturalResistance = 0;  // kept at the reader's extended precision
 };
 
 }  // namespace terrak

@@ -1,54 +1,62 @@
-// The window operations that a calculation needs, and nothing else of the window. The Qt window
-// binds them to its widgets; tests bind them to a recording fake.
+// The window operations that a calculation needs, named by what they hold, and nothing else of
+// the window. The Qt window binds them to its widgets through the control-name table
+// (calc/control_names.h); tests, the batch tool and the fuzzer bind them to memory.
 #pragma once
 
 #include <string>
 
 namespace terrak {
 
-// The edit boxes of the main window, by their names.
-enum class TEditBox {
-  Edit1 = 1,
-  Edit2,
-  Edit3,
-  Edit4,
-  Edit5,
-  Edit6,
-  Edit7,
-  Edit8,
-  Edit9,
-  Edit10,
-  Edit11,
-  Edit12,
-  Edit13,
-  Edit14,
-  Edit15,
-  Edit16,
-  Edit17,
-  Edit18,
-  Edit19,
-  Edit20,
-  Edit21,
-  Edit22,
-  Edit23,
+// Every text a calculation reads or writes. Two inputs are also written back: the electrode
+// diameter (a strip's equivalent diameter) and the contour diameter (a rectangle's).
+enum class Field {
+  // inputs
+  SoilResistivity,
+  LightningCurrent,
+  Depth,
+  ElectrodeDiameter,
+  StripThickness,
+  StripWidth,
+  RayCount,
+  RayLength,
+  ContourDiameter,
+  ContourLength,
+  ContourWidth,
+  NaturalResistance,
+  RodCount,
+  RodLength,
+  RodDiameter,
+  // results
+  TotalResistance,
+  ElectrodeCurrent,
+  ImpulseCoefficient,
+  MainImpulseResistance,
+  MainResistance,
+  RodImpulseCoefficient,
+  RodResistance,
+  RodUtilizationFactor,
+  RodImpulseResistance,
 };
+inline constexpr int kFieldCount = 24;
+inline constexpr Field kFirstResult = Field::TotalResistance;
 
-class TGroundingWindow {
+// The choices read by position: the cross-section (TElectrodeSection), the contour's shape
+// (TContourShape), the layout page (TElectrodeLayout) and the rods' soil (kRodSoilItems).
+enum class Choice { Section, ContourShape, Layout, RodSoil };
+inline constexpr int kChoiceCount = 4;
+
+enum class Switch { AngleSteel, NaturalGrounding, Reinforce };
+inline constexpr int kSwitchCount = 3;
+
+class GroundingWindow {
  public:
-  virtual ~TGroundingWindow() = default;
+  virtual ~GroundingWindow() = default;
 
-  virtual std::string EditText(TEditBox edit) = 0;
-  virtual void SetEditText(TEditBox edit, const std::string& text) = 0;
-  virtual std::string ComboBox2Text() = 0;
-
-  virtual int RadioGroup1ItemIndex() = 0;
-  virtual int RadioGroup2ItemIndex() = 0;
-  virtual int ComboBox1ItemIndex() = 0;  // -1 when no item is chosen
-  virtual int PageControl1ActivePageIndex() = 0;
-
-  virtual bool CheckBox1Checked() = 0;
-  virtual bool CheckBox2Checked() = 0;
-  virtual bool CheckBox3Checked() = 0;
+  virtual std::string Text(Field field) = 0;
+  virtual void SetText(Field field, const std::string& text) = 0;
+  // The chosen item or page; -1 when none is chosen.
+  virtual int Chosen(Choice choice) = 0;
+  virtual bool Checked(Switch check) = 0;
 };
 
 }  // namespace terrak

@@ -352,7 +352,7 @@ void TForm1::BindHandlers() {
 
 void TForm1::Go() {
   Guarded(reporter_, [&] {
-    TWindowAdapter window(*this);
+    WindowAdapter window(*this);
     terrak::Go(window);
   });
 }

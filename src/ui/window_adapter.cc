@@ -1,59 +1,62 @@
 #include "ui/window_adapter.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "calc/control_names.h"
 #include "ui/combo_box.h"
 #include "ui/main_window.h"
 #include "ui/radio_group.h"
 
 namespace terrak {
 
-TWindowAdapter::TWindowAdapter(TForm1& form)
-    : form_(form), edits_{form.Edit1,  form.Edit2,  form.Edit3,  form.Edit4,  form.Edit5,
-                          form.Edit6,  form.Edit7,  form.Edit8,  form.Edit9,  form.Edit10,
-                          form.Edit11, form.Edit12, form.Edit13, form.Edit14, form.Edit15,
-                          form.Edit16, form.Edit17, form.Edit18, form.Edit19, form.Edit20,
-                          form.Edit21, form.Edit22, form.Edit23} {}
+namespace {
 
-QLineEdit* TWindowAdapter::Box(TEditBox edit) const {
-  return edits_.at(static_cast<std::size_t>(edit) - 1);
-}
-
-std::string TWindowAdapter::EditText(TEditBox edit) {
-  return Box(edit)->text().toStdString();
+template <typename Widget, typename Meaning>
+Widget* Control(TForm1& form, Meaning meaning) {
+  const QString name = QString::fromLatin1(ControlName(meaning));
+  auto* control = form.findChild<Widget*>(name);
+  Q_ASSERT_X(control, "WindowAdapter", qPrintable(name));
+  return control;
 }
 
-void TWindowAdapter::SetEditText(TEditBox edit, const std::string& text) {
-  Box(edit)->setText(QString::fromStdString(text));
+template <typename Widget, typename Meaning, std::size_t kCount>
+std::array<Widget*, kCount> Controls(TForm1& form) {
+  std::array<Widget*, kCount> controls{};
+  for (std::size_t i = 0; i < kCount; ++i) {
+    controls[i] = Control<Widget>(form, static_cast<Meaning>(i));
+  }
+  return controls;
 }
 
-std::string TWindowAdapter::ComboBox2Text() {
-  return form_.ComboBox2->currentText().toStdString();
+}  // namespace
+
+WindowAdapter::WindowAdapter(TForm1& form)
+    : fields_(Controls<QObject, Field, kFieldCount>(form)),
+      choices_(Controls<QObject, Choice, kChoiceCount>(form)),
+      switches_(Controls<QAbstractButton, Switch, kSwitchCount>(form)) {}
+
+std::string WindowAdapter::Text(Field field) {
+  QObject* control = fields_.at(static_cast<std::size_t>(field));
+  if (auto* combo = qobject_cast<TComboBox*>(control)) return combo->currentText().toStdString();
+  return qobject_cast<QLineEdit*>(control)->text().toStdString();
 }
 
-int TWindowAdapter::RadioGroup1ItemIndex() {
-  return form_.RadioGroup1->ItemIndex();
-}
-int TWindowAdapter::RadioGroup2ItemIndex() {
-  return form_.RadioGroup2->ItemIndex();
-}
-int TWindowAdapter::ComboBox1ItemIndex() {
-  return form_.ComboBox1->ItemIndex();
-}
-int TWindowAdapter::PageControl1ActivePageIndex() {
-  return form_.PageControl1->currentIndex();
+void WindowAdapter::SetText(Field field, const std::string& text) {
+  qobject_cast<QLineEdit*>(fields_.at(static_cast<std::size_t>(field)))
+      ->setText(QString::fromStdString(text));
 }
 
-bool TWindowAdapter::CheckBox1Checked() {
-  return form_.CheckBox1->isChecked();
+int WindowAdapter::Chosen(Choice choice) {
+  QObject* control = choices_.at(static_cast<std::size_t>(choice));
+  if (auto* group = qobject_cast<TRadioGroup*>(control)) return group->ItemIndex();
+  if (auto* combo = qobject_cast<TComboBox*>(control)) return combo->ItemIndex();
+  return qobject_cast<QTabWidget*>(control)->currentIndex();
 }
-bool TWindowAdapter::CheckBox2Checked() {
-  return form_.CheckBox2->isChecked();
-}
-bool TWindowAdapter::CheckBox3Checked() {
-  return form_.CheckBox3->isChecked();
+
+bool WindowAdapter::Checked(Switch check) {
+  return switches_.at(static_cast<std::size_t>(check))->isChecked();
 }
 
 }  // namespace terrak

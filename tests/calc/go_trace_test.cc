@@ -14,7 +14,7 @@
 namespace terrak {
 namespace {
 
-using enum TEditBox;
+using enum Field;
 using Trace = std::vector<std::string>;
 
 struct Path {
@@ -32,8 +32,8 @@ const Path kPaths[] = {
       "write Edit18", "write Edit20"}},
     {"rays, strip, rods, natural grounding",
      [](RecordingWindow& w) {
-       w.radioGroup1 = 1;
-       w.checkBox3 = w.checkBox2 = true;
+       w.Value(Choice::Section) = 1;
+       w.Value(Switch::Reinforce) = w.Value(Switch::NaturalGrounding) = true;
      },
      {"read ComboBox2",   "read Edit10",  "read Edit1",   "read Edit2",   "read Edit3",
       "read RadioGroup1", "read Edit5",   "read Edit6",   "write Edit11", "read PageControl1",
@@ -43,8 +43,8 @@ const Path kPaths[] = {
       "write Edit19"}},
     {"contour by diameter, pipe, rods",
      [](RecordingWindow& w) {
-       w.activePage = 1;
-       w.checkBox3 = true;
+       w.Value(Choice::Layout) = 1;
+       w.Value(Switch::Reinforce) = true;
      },
      {"read ComboBox2",   "read Edit10",  "read Edit1",        "read Edit2",       "read Edit3",
       "read RadioGroup1", "read Edit11",  "read PageControl1", "read RadioGroup2", "read Edit15",
@@ -53,10 +53,10 @@ const Path kPaths[] = {
       "write Edit9",      "write Edit14", "write Edit18",      "write Edit21",     "write Edit19"}},
     {"contour as rectangle, strip, natural grounding",
      [](RecordingWindow& w) {
-       w.radioGroup1 = 1;
-       w.activePage = 1;
-       w.radioGroup2 = 1;
-       w.checkBox2 = true;
+       w.Value(Choice::Section) = 1;
+       w.Value(Choice::Layout) = 1;
+       w.Value(Choice::ContourShape) = 1;
+       w.Value(Switch::NaturalGrounding) = true;
      },
      {"read ComboBox2",   "read Edit10",  "read Edit1",   "read Edit2",   "read Edit3",
       "read RadioGroup1", "read Edit5",   "read Edit6",   "write Edit11", "read PageControl1",
@@ -66,9 +66,9 @@ const Path kPaths[] = {
       "write Edit20"}},
     {"contour as rectangle, pipe, rods, natural grounding",
      [](RecordingWindow& w) {
-       w.activePage = 1;
-       w.radioGroup2 = 1;
-       w.checkBox3 = w.checkBox2 = true;
+       w.Value(Choice::Layout) = 1;
+       w.Value(Choice::ContourShape) = 1;
+       w.Value(Switch::Reinforce) = w.Value(Switch::NaturalGrounding) = true;
      },
      {"read ComboBox2",   "read Edit10",    "read Edit1",        "read Edit2",       "read Edit3",
       "read RadioGroup1", "read Edit11",    "read PageControl1", "read RadioGroup2", "read Edit16",
@@ -78,9 +78,9 @@ const Path kPaths[] = {
       "write Edit18",     "write Edit21",   "write Edit19"}},
     {"vertical, strip, natural grounding",
      [](RecordingWindow& w) {
-       w.radioGroup1 = 1;
-       w.activePage = 2;
-       w.checkBox2 = true;
+       w.Value(Choice::Section) = 1;
+       w.Value(Choice::Layout) = 2;
+       w.Value(Switch::NaturalGrounding) = true;
      },
      {"read ComboBox2",   "read Edit10",    "read Edit1",   "read Edit2",   "read Edit3",
       "read RadioGroup1", "read Edit5",     "read Edit6",   "write Edit11", "read PageControl1",
@@ -89,8 +89,8 @@ const Path kPaths[] = {
       "write Edit21",     "write Edit18",   "write Edit20"}},
     {"vertical, pipe, rods",
      [](RecordingWindow& w) {
-       w.activePage = 2;
-       w.checkBox3 = true;
+       w.Value(Choice::Layout) = 2;
+       w.Value(Switch::Reinforce) = true;
      },
      {"read ComboBox2",   "read Edit10",  "read Edit1",        "read Edit2",     "read Edit3",
       "read RadioGroup1", "read Edit11",  "read PageControl1", "read CheckBox1", "read CheckBox3",
@@ -106,9 +106,10 @@ constexpr const char* kOld = "old";
 RecordingWindow PathWindow(const Path& path) {
   RecordingWindow w = DefaultWindow();
   path.setup(w);
-  for (const TEditBox edit :
-       {Edit7, Edit8, Edit9, Edit14, Edit18, Edit19, Edit20, Edit21, Edit22}) {
-    w.Text(edit) = kOld;
+  for (const Field edit : {ElectrodeCurrent, ImpulseCoefficient, MainImpulseResistance,
+                           RodImpulseCoefficient, RodImpulseResistance, TotalResistance,
+                           RodResistance, RodUtilizationFactor, MainResistance}) {
+    w.Value(edit) = kOld;
   }
   return w;
 }
@@ -132,11 +133,9 @@ bool IsTextRead(const RecordingWindow::Event& e) {
 }
 
 void MakeUnreadable(RecordingWindow& w, const std::string& control, const std::string& text) {
-  if (control == "ComboBox2") {
-    w.comboBox2Text = text;
-    return;
+  for (int n = 0; n < kFieldCount; ++n) {
+    if (ControlName(static_cast<Field>(n)) == control) w.Value(static_cast<Field>(n)) = text;
   }
-  w.Text(static_cast<TEditBox>(std::stoi(control.substr(4)))) = text;
 }
 
 // Every text read of every path, made unreadable in turn: Go stops right at that read, with the
@@ -171,10 +170,11 @@ TEST_F(GoTrace, ARejectedTextStopsAtItsRead) {
       for (const auto& e : window.events) {
         if (e.write) written.insert(e.control);
       }
-      for (int n = 1; n <= 23; ++n) {
-        const auto edit = static_cast<TEditBox>(n);
-        if (written.contains(RecordingWindow::EditName(edit))) continue;
-        EXPECT_EQ(window.Text(edit), untouched.Text(edit)) << where << ", Edit" << n;
+      for (int n = 0; n < kFieldCount; ++n) {
+        const auto field = static_cast<Field>(n);
+        const std::string control(ControlName(field));
+        if (written.contains(control)) continue;
+        EXPECT_EQ(window.Value(field), untouched.Value(field)) << where << ", " << control;
       }
     }
   }
@@ -192,74 +192,77 @@ constexpr const char* kInvalid = "Invalid floating point operation";
 constexpr const char* kOverflow = "Floating point overflow";
 
 void Rods(RecordingWindow& w) {
-  w.checkBox3 = true;
+  w.Value(Switch::Reinforce) = true;
 }
 
 const Fault kFaults[] = {
-    {"d = 0", [](RecordingWindow& w) { w.Text(Edit11) = "0"; }, kZeroDivide, "read PageControl1"},
-    {"h = 0", [](RecordingWindow& w) { w.Text(Edit10) = "0"; }, kZeroDivide, "read PageControl1"},
-    {"L = 0", [](RecordingWindow& w) { w.Text(Edit3) = "0"; }, kZeroDivide, "read PageControl1"},
+    {"d = 0", [](RecordingWindow& w) { w.Value(ElectrodeDiameter) = "0"; }, kZeroDivide,
+     "read PageControl1"},
+    {"h = 0", [](RecordingWindow& w) { w.Value(Depth) = "0"; }, kZeroDivide, "read PageControl1"},
+    {"L = 0", [](RecordingWindow& w) { w.Value(RayLength) = "0"; }, kZeroDivide,
+     "read PageControl1"},
     {"L = 0, vertical",
      [](RecordingWindow& w) {
-       w.Text(Edit3) = "0";
-       w.activePage = 2;
+       w.Value(RayLength) = "0";
+       w.Value(Choice::Layout) = 2;
      },
      kZeroDivide, "read CheckBox1"},
     {"D = 0",
      [](RecordingWindow& w) {
-       w.Text(Edit15) = "0";
-       w.activePage = 1;
+       w.Value(ContourDiameter) = "0";
+       w.Value(Choice::Layout) = 1;
      },
      kZeroDivide, "read Edit15"},
-    {"negative ray length", [](RecordingWindow& w) { w.Text(Edit3) = "-1"; }, kInvalid,
+    {"negative ray length", [](RecordingWindow& w) { w.Value(RayLength) = "-1"; }, kInvalid,
      "read PageControl1"},
-    {"negative depth", [](RecordingWindow& w) { w.Text(Edit10) = "-0,8"; }, kInvalid,
+    {"negative depth", [](RecordingWindow& w) { w.Value(Depth) = "-0,8"; }, kInvalid,
      "read PageControl1"},
     {"negative strip side",
      [](RecordingWindow& w) {
-       w.radioGroup1 = 1;
-       w.Text(Edit5) = "-0,4";
+       w.Value(Choice::Section) = 1;
+       w.Value(StripThickness) = "-0,4";
      },
      kInvalid, "read Edit6"},
     {"negative rectangle side",
      [](RecordingWindow& w) {
-       w.activePage = 1;
-       w.radioGroup2 = 1;
-       w.Text(Edit17) = "-1";
+       w.Value(Choice::Layout) = 1;
+       w.Value(Choice::ContourShape) = 1;
+       w.Value(ContourWidth) = "-1";
      },
      kInvalid, "read Edit17"},
-    {"depth beyond a double", [](RecordingWindow& w) { w.Text(Edit10) = "5E500"; }, kOverflow,
+    {"depth beyond a double", [](RecordingWindow& w) { w.Value(Depth) = "5E500"; }, kOverflow,
      "read Edit10"},
     {"RodDiameter 0",
      [](RecordingWindow& w) {
        Rods(w);
-       w.Text(Edit12) = "0";
+       w.Value(RodDiameter) = "0";
      },
      kZeroDivide, "write Edit22"},
     {"RodLength 0",
      [](RecordingWindow& w) {
        Rods(w);
-       w.Text(Edit4) = "0";
+       w.Value(RodLength) = "0";
      },
      kInvalid, "write Edit22"},
     {"RodCount 0",
      [](RecordingWindow& w) {
        Rods(w);
-       w.Text(Edit13) = "0";
+       w.Value(RodCount) = "0";
      },
      kZeroDivide, "write Edit20"},
-    {"RayCount 0", [](RecordingWindow& w) { w.Text(Edit2) = "0"; }, kZeroDivide, "write Edit19"},
+    {"RayCount 0", [](RecordingWindow& w) { w.Value(RayCount) = "0"; }, kZeroDivide,
+     "write Edit19"},
     {"RayCount 0 with rods",
      [](RecordingWindow& w) {
        Rods(w);
-       w.Text(Edit2) = "0";
+       w.Value(RayCount) = "0";
      },
      kZeroDivide, "write Edit20"},
     // ρ = 0 gives a main resistance of 0, and the rods' share divides by it.
     {"rho 0 with rods",
      [](RecordingWindow& w) {
        Rods(w);
-       w.comboBox2Text = "0";
+       w.Value(Field::SoilResistivity) = "0";
      },
      kZeroDivide, "write Edit20"},
 };
@@ -268,7 +271,8 @@ TEST_F(GoTrace, AFaultStopsAtItsStep) {
   for (const Fault& fault : kFaults) {
     RecordingWindow window = DefaultWindow();
     fault.setup(window);
-    const std::string edit11 = window.Text(Edit11), edit15 = window.Text(Edit15);
+    const std::string edit11 = window.Value(ElectrodeDiameter),
+                      edit15 = window.Value(ContourDiameter);
     std::string message;
     try {
       Go(window);
@@ -278,8 +282,9 @@ TEST_F(GoTrace, AFaultStopsAtItsStep) {
     EXPECT_EQ(message, fault.message) << fault.name;
     ASSERT_FALSE(window.events.empty()) << fault.name;
     EXPECT_EQ(window.Trace().back(), fault.lastEvent) << fault.name;
-    EXPECT_EQ(window.Text(Edit11), edit11) << fault.name;  // no write-back after a fault
-    EXPECT_EQ(window.Text(Edit15), edit15) << fault.name;
+    EXPECT_EQ(window.Value(ElectrodeDiameter), edit11)
+        << fault.name;  // no write-back after a fault
+    EXPECT_EQ(window.Value(ContourDiameter), edit15) << fault.name;
   }
 }
 

@@ -33,28 +33,17 @@ constexpr int kSteps = 20000;
 
 // Reads the window as the calculation does, but keeps its writes to itself, so a calculation can
 // be tried before the button runs it.
-class ProbeWindow : public terrak::TGroundingWindow {
+class ProbeWindow : public terrak::WindowAdapter {
  public:
-  explicit ProbeWindow(terrak::TForm1& form) : window_(form) {}
+  using WindowAdapter::WindowAdapter;
 
-  std::string EditText(terrak::TEditBox edit) override {
-    const auto written = writes.find(edit);
-    return written != writes.end() ? written->second : window_.EditText(edit);
+  std::string Text(terrak::Field field) override {
+    const auto written = writes.find(field);
+    return written != writes.end() ? written->second : WindowAdapter::Text(field);
   }
-  void SetEditText(terrak::TEditBox edit, const std::string& text) override { writes[edit] = text; }
-  std::string ComboBox2Text() override { return window_.ComboBox2Text(); }
-  int RadioGroup1ItemIndex() override { return window_.RadioGroup1ItemIndex(); }
-  int RadioGroup2ItemIndex() override { return window_.RadioGroup2ItemIndex(); }
-  int ComboBox1ItemIndex() override { return window_.ComboBox1ItemIndex(); }
-  int PageControl1ActivePageIndex() override { return window_.PageControl1ActivePageIndex(); }
-  bool CheckBox1Checked() override { return window_.CheckBox1Checked(); }
-  bool CheckBox2Checked() override { return window_.CheckBox2Checked(); }
-  bool CheckBox3Checked() override { return window_.CheckBox3Checked(); }
+  void SetText(terrak::Field field, const std::string& text) override { writes[field] = text; }
 
-  std::map<terrak::TEditBox, std::string> writes;
-
- private:
-  terrak::TWindowAdapter window_;
+  std::map<terrak::Field, std::string> writes;
 };
 
 class Monkey {
@@ -190,8 +179,8 @@ class Monkey {
     } else {
       ++calculations;
       QCOMPARE(reporter_->reports.size(), before);
-      terrak::TWindowAdapter shown(form_);
-      for (const auto& [box, text] : probe.writes) QCOMPARE(shown.EditText(box), text);
+      terrak::WindowAdapter shown(form_);
+      for (const auto& [field, text] : probe.writes) QCOMPARE(shown.Text(field), text);
     }
   }
 

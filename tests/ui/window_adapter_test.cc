@@ -31,37 +31,37 @@ class WindowAdapterTest : public QObject {
 void WindowAdapterTest::TextsCrossAsUtf8() {
   RecordingReporter reporter;
   TForm1 form(reporter);
-  TWindowAdapter window(form);
-  QCOMPARE(window.EditText(TEditBox::Edit10), std::string("0,8"));
-  QCOMPARE(window.EditText(TEditBox::Edit1), std::string("80"));
-  QCOMPARE(window.EditText(TEditBox::Edit23), std::string("1"));
+  WindowAdapter window(form);
+  QCOMPARE(window.Text(Field::Depth), std::string("0,8"));
+  QCOMPARE(window.Text(Field::LightningCurrent), std::string("80"));
+  QCOMPARE(window.Text(Field::NaturalResistance), std::string("1"));
   form.Edit16->setText("Длина");
-  QCOMPARE(window.EditText(TEditBox::Edit16), std::string("Длина"));
-  window.SetEditText(TEditBox::Edit8, "    0.38");
+  QCOMPARE(window.Text(Field::ContourLength), std::string("Длина"));
+  window.SetText(Field::ImpulseCoefficient, "    0.38");
   QCOMPARE(form.Edit8->text(), "    0.38");
-  window.SetEditText(TEditBox::Edit18, "ом");
+  window.SetText(Field::RodImpulseResistance, "ом");
   QCOMPARE(form.Edit18->text(), "ом");
   form.ComboBox2->setEditText("150");
-  QCOMPARE(window.ComboBox2Text(), std::string("150"));
+  QCOMPARE(window.Text(Field::SoilResistivity), std::string("150"));
 }
 
 void WindowAdapterTest::ReadsTheInitialChoices() {
   RecordingReporter reporter;
   TForm1 form(reporter);
-  TWindowAdapter window(form);
-  QCOMPARE(window.RadioGroup1ItemIndex(), 0);
-  QCOMPARE(window.RadioGroup2ItemIndex(), 0);
-  QCOMPARE(window.ComboBox1ItemIndex(), 0);
-  QCOMPARE(window.PageControl1ActivePageIndex(), 0);
-  QVERIFY(!window.CheckBox1Checked());
-  QVERIFY(!window.CheckBox2Checked());
-  QVERIFY(!window.CheckBox3Checked());
+  WindowAdapter window(form);
+  QCOMPARE(window.Chosen(Choice::Section), 0);
+  QCOMPARE(window.Chosen(Choice::ContourShape), 0);
+  QCOMPARE(window.Chosen(Choice::RodSoil), 0);
+  QCOMPARE(window.Chosen(Choice::Layout), 0);
+  QVERIFY(!window.Checked(Switch::AngleSteel));
+  QVERIFY(!window.Checked(Switch::NaturalGrounding));
+  QVERIFY(!window.Checked(Switch::Reinforce));
 }
 
 void WindowAdapterTest::ReadsChangedChoices() {
   RecordingReporter reporter;
   TForm1 form(reporter);
-  TWindowAdapter window(form);
+  WindowAdapter window(form);
   form.RadioGroup1->Button(1)->click();
   form.RadioGroup2->Button(1)->click();
   form.CheckBox1->setChecked(true);
@@ -69,13 +69,13 @@ void WindowAdapterTest::ReadsChangedChoices() {
   form.CheckBox3->setChecked(true);
   form.ComboBox1->SetItemIndex(2);
   form.PageControl1->setCurrentIndex(1);
-  QCOMPARE(window.RadioGroup1ItemIndex(), 1);
-  QCOMPARE(window.RadioGroup2ItemIndex(), 1);
-  QCOMPARE(window.ComboBox1ItemIndex(), 2);
-  QCOMPARE(window.PageControl1ActivePageIndex(), 1);
-  QVERIFY(window.CheckBox1Checked());
-  QVERIFY(window.CheckBox2Checked());
-  QVERIFY(window.CheckBox3Checked());
+  QCOMPARE(window.Chosen(Choice::Section), 1);
+  QCOMPARE(window.Chosen(Choice::ContourShape), 1);
+  QCOMPARE(window.Chosen(Choice::RodSoil), 2);
+  QCOMPARE(window.Chosen(Choice::Layout), 1);
+  QVERIFY(window.Checked(Switch::AngleSteel));
+  QVERIFY(window.Checked(Switch::NaturalGrounding));
+  QVERIFY(window.Checked(Switch::Reinforce));
 }
 
 void WindowAdapterTest::TypedComboTextChoosesNoItem() {
@@ -85,16 +85,16 @@ void WindowAdapterTest::TypedComboTextChoosesNoItem() {
   form.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   form.CheckBox3->setChecked(true);
-  TWindowAdapter window(form);
+  WindowAdapter window(form);
 
   form.ComboBox1->setFocus();
   form.ComboBox1->lineEdit()->selectAll();
   QTest::keyClicks(form.ComboBox1, "500");
   QCOMPARE(form.ComboBox1->currentText(), "500");
-  QCOMPARE(window.ComboBox1ItemIndex(), -1);
+  QCOMPARE(window.Chosen(Choice::RodSoil), -1);
   // Choosing from the list with the arrow keys chooses an item again.
   QTest::keyClick(form.ComboBox1, Qt::Key_Down);
-  QCOMPARE(window.ComboBox1ItemIndex(), 1);
+  QCOMPARE(window.Chosen(Choice::RodSoil), 1);
   QCOMPARE(form.ComboBox1->currentText(), "500");
 
   // The text of ComboBox2 is what counts, typed or chosen; Enter adds no item.
@@ -102,7 +102,7 @@ void WindowAdapterTest::TypedComboTextChoosesNoItem() {
   form.ComboBox2->lineEdit()->selectAll();
   QTest::keyClicks(form.ComboBox2, "150");
   QTest::keyClick(form.ComboBox2, Qt::Key_Return);
-  QCOMPARE(window.ComboBox2Text(), std::string("150"));
+  QCOMPARE(window.Text(Field::SoilResistivity), std::string("150"));
   QCOMPARE(form.ComboBox2->count(), 3);
 }
 
