@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "calc/grounding_window.h"
@@ -20,6 +21,11 @@ std::string_view Key(Switch check);
 std::optional<Field> FieldOfKey(std::string_view key);
 std::optional<Choice> ChoiceOfKey(std::string_view key);
 std::optional<Switch> SwitchOfKey(std::string_view key);
+
+// The names of a choice's items, by position, in saved input sets and batch columns: "pipe",
+// "strip"; "diameter", "rectangle"; "horizontal", "contour", "vertical"; "100", "500", "1000".
+std::span<const std::string_view> ItemNames(Choice choice);
+std::optional<int> ItemOfName(Choice choice, std::string_view name);
 
 bool IsResult(Field field);
 
