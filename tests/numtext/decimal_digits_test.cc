@@ -19,7 +19,7 @@ TEST(ScaleByPowerOfTenInline, GivesTheThreeStepResult) {
   for (int i = 0; i < 20000; ++i) {
     const long double x = std::ldexp(static_cast<long double>(random()), -64 + (i % 200) - 100);
     const int p = static_cast<int>(random() % 81) - 40;
-    ASSERT_EQ(detail::ScaleByPowerOfTenInline(x, p), ScaleByPowerOfTen(x, p)) << p;
+    ASSERT_EQ(detail::ScaleByPowerOfTenInline(x, p), detail::ScaleByPowerOfTen(x, p)) << p;
   }
 }
 
@@ -80,7 +80,7 @@ TEST(RoundToEvenByFistp, RoundsAsTheBits) {
   }
 }
 
-TEST(DivideByPowerOfTen, IsTheIntegerQuotient) {
+TEST(QuotientByPowerOfTen, IsTheIntegerQuotient) {
   std::mt19937_64 random(60);
   constexpr std::uint64_t kLimit = std::uint64_t{1} << 60;
   std::uint64_t power = 1;
@@ -93,7 +93,7 @@ TEST(DivideByPowerOfTen, IsTheIntegerQuotient) {
     }
     for (const std::uint64_t n : values) {
       if (n >= kLimit) continue;
-      ASSERT_EQ(detail::DivideByPowerOfTen(n, e), n / power) << n << " / 10^" << e;
+      ASSERT_EQ(detail::QuotientByPowerOfTen(n, e), n / power) << n << " / 10^" << e;
     }
   }
 }
