@@ -57,12 +57,12 @@ inline int DecimalExponentEstimateBelowTwoTo63(long double x) {
     double power = 1;
     int q = 0;
     for (int b = 0; b <= 64; ++b, power *= 2) {
-      while (DecimalExponentEstimate(b) > q) bounds[q++] = power;
+      while (DecimalExponentEstimate(b) > q) bounds[static_cast<std::size_t>(q++)] = power;
     }
     return bounds;
   }();
   int q = 0;
-  while (x >= kStepUp[q]) ++q;
+  while (x >= kStepUp[static_cast<std::size_t>(q)]) ++q;
   return q;
 }
 

@@ -98,7 +98,7 @@ std::string ExponentText(const Scaled& scaled, bool negative, int width) {
   *out++ = negative ? '-' : ' ';
   *out++ = p.leading_one ? '1' : digit[0];
   *out++ = '.';
-  std::memcpy(out, p.leading_one ? digit : digit + 1, c - 1);
+  std::memcpy(out, p.leading_one ? digit : digit + 1, static_cast<std::size_t>(c - 1));
   out += c - 1;
   *out++ = 'E';
   *out++ = exponent < 0 ? '-' : '+';
@@ -106,8 +106,9 @@ std::string ExponentText(const Scaled& scaled, bool negative, int width) {
   out += 4;
 
   const int length = static_cast<int>(out - body);
-  std::string text(std::max(width, length), ' ');
-  std::memcpy(text.data() + text.size() - length, body, length);
+  std::string text(static_cast<std::size_t>(std::max(width, length)), ' ');
+  const auto size = static_cast<std::size_t>(length);
+  std::memcpy(text.data() + text.size() - size, body, size);
   return text;
 }
 
@@ -118,16 +119,16 @@ std::string Spaces(int size) {
   constexpr int kInPlace = 15;
   std::string text(kInPlace, ' ');
   if (size > kInPlace) {
-    text.append(size - kInPlace, ' ');
+    text.append(static_cast<std::size_t>(size - kInPlace), ' ');
   } else {
-    text.resize(size);
+    text.resize(static_cast<std::size_t>(size));
   }
   return text;
 }
 
 // Most texts have no place past the 18 digits: no call for nothing.
 void ZeroFill(char* out, int count) {
-  if (count > 0) std::memset(out, '0', count);
+  if (count > 0) std::memset(out, '0', static_cast<std::size_t>(count));
 }
 
 // "-12.35": the places, the integer ones first, with "0" for every place past the kept ones,

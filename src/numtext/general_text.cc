@@ -49,7 +49,7 @@ Rounded RoundToSignificant(long double m, int binary_exponent) {
 }
 
 char* Append(char* out, const char* from, int count) {
-  std::memcpy(out, from, count);
+  std::memcpy(out, from, static_cast<std::size_t>(count));
   return out + count;
 }
 
@@ -83,12 +83,12 @@ std::string GeneralText(long double value) {
   } else if (r.exponent <= 0) {
     *out++ = '0';
     *out++ = mark;
-    std::memset(out, '0', -r.exponent);
+    std::memset(out, '0', static_cast<std::size_t>(-r.exponent));
     out += -r.exponent;
     out = Append(out, r.digits, r.count);
   } else if (r.count <= r.exponent) {
     out = Append(out, r.digits, r.count);
-    std::memset(out, '0', r.exponent - r.count);
+    std::memset(out, '0', static_cast<std::size_t>(r.exponent - r.count));
     out += r.exponent - r.count;
   } else {
     out = Append(out, r.digits, r.exponent);

@@ -30,11 +30,28 @@ inline constexpr long double kPowerOfTenBy512[10] = {
 constexpr int kPowerOfTenLimit = 5120;
 
 // 10^0 to 10^19, all that 64 bits hold.
-inline constexpr auto kIntegerPowerOfTen = [] {
-  std::array<std::uint64_t, 20> powers{1};
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}();
+inline constexpr std::uint64_t kIntegerPowerOfTen[20] = {
+    1,
+    10,
+    100,
+    1'000,
+    10'000,
+    100'000,
+    1'000'000,
+    10'000'000,
+    100'000'000,
+    1'000'000'000,
+    10'000'000'000,
+    100'000'000'000,
+    1'000'000'000'000,
+    10'000'000'000'000,
+    100'000'000'000'000,
+    1'000'000'000'000'000,
+    10'000'000'000'000'000,
+    100'000'000'000'000'000,
+    1'000'000'000'000'000'000,
+    10'000'000'000'000'000'000u,
+};
 
 // x × 10^p for p >= 0, x / 10^-p for p < 0; |p| below 5120. Faults are not checked here:
 // an out-of-range result comes back as infinity or zero for the caller to judge.
@@ -69,13 +86,14 @@ inline std::uint64_t QuotientByPowerOfTen(std::uint64_t n, int e) {
   };
   static constexpr auto kReciprocals = [] {
     std::array<Reciprocal, 19> table{};
-    for (std::size_t i = 1; i < table.size(); ++i) {
+    for (int i = 1; i <= 18; ++i) {
       const unsigned __int128 power = kIntegerPowerOfTen[i];
       int bits = 0;
       while ((unsigned __int128){1} << bits < power) ++bits;
       const int k = 60 + bits;
       const unsigned __int128 scaled = (unsigned __int128){1} << k;
-      table[i] = {static_cast<std::uint64_t>((scaled + power - 1) / power), k - 64};
+      table[static_cast<std::size_t>(i)] = {
+          static_cast<std::uint64_t>((scaled + power - 1) / power), k - 64};
     }
     return table;
   }();

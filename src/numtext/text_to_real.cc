@@ -58,12 +58,12 @@ long double TextToReal(std::string_view text) {
 
   const char* const integer_start = p;
   p = SkipDigits(p, end);
-  const std::string_view integer(integer_start, p - integer_start);
+  const std::string_view integer(integer_start, p);
   std::string_view fraction;
   if (p != end && *p == mark) {
     const char* const fraction_start = ++p;
     p = SkipDigits(p, end);
-    fraction = std::string_view(fraction_start, p - fraction_start);
+    fraction = std::string_view(fraction_start, p);
   }
   if (p == integer_start) detail::Reject(text, "floating point");
 
