@@ -26,7 +26,7 @@ std::int32_t TextToInteger(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p != end && *p == ' ') ++p;
-  if (p == end) detail::Reject(text, "integer");
+  if (p == end) detail::Reject<detail::ReadAs::Integer>(text);
 
   bool negative = false;
   if (*p == '-' || *p == '+') {
@@ -35,29 +35,29 @@ std::int32_t TextToInteger(std::string_view text) {
   } else if (*p == '$' || *p == 'x' || *p == 'X' ||
              (*p == '0' && end - p >= 2 && (p[1] == 'x' || p[1] == 'X'))) {
     p += *p == '0' ? 2 : 1;
-    if (p == end) detail::Reject(text, "integer");
+    if (p == end) detail::Reject<detail::ReadAs::Integer>(text);
     std::uint32_t value = 0;
     for (; p != end; ++p) {
       const int digit = HexDigit(*p);
-      if (digit < 0 || value > kHexGuard) detail::Reject(text, "integer");
+      if (digit < 0 || value > kHexGuard) detail::Reject<detail::ReadAs::Integer>(text);
       value = value << 4 | static_cast<std::uint32_t>(digit);
     }
     // Eight digits fill all 32 bits, so "$FFFFFFFF" is -1.
     return static_cast<std::int32_t>(value);
   }
 
-  if (p == end) detail::Reject(text, "integer");
+  if (p == end) detail::Reject<detail::ReadAs::Integer>(text);
   std::uint32_t value = 0;
   for (; p != end; ++p) {
     const unsigned digit = static_cast<unsigned char>(*p) - '0';
-    if (digit > 9 || value > kDecimalGuard) detail::Reject(text, "integer");
+    if (digit > 9 || value > kDecimalGuard) detail::Reject<detail::ReadAs::Integer>(text);
     value = value * 10 + digit;
   }
   if (negative) {
-    if (value > 2147483648u) detail::Reject(text, "integer");
+    if (value > 2147483648u) detail::Reject<detail::ReadAs::Integer>(text);
     return static_cast<std::int32_t>(0u - value);
   }
-  if (value > 2147483647u) detail::Reject(text, "integer");
+  if (value > 2147483647u) detail::Reject<detail::ReadAs::Integer>(text);
   return static_cast<std::int32_t>(value);
 }
 

@@ -65,7 +65,7 @@ long double TextToReal(std::string_view text) {
     p = SkipDigits(p, end);
     fraction = std::string_view(fraction_start, p);
   }
-  if (p == integer_start) detail::Reject(text, "floating point");
+  if (p == integer_start) detail::Reject<detail::ReadAs::FloatingPoint>(text);
 
   int exponent = 0;
   if (p != end && (*p == 'E' || *p == 'e')) {
@@ -82,7 +82,7 @@ long double TextToReal(std::string_view text) {
   }
 
   while (p != end && *p == ' ') ++p;
-  if (p != end) detail::Reject(text, "floating point");
+  if (p != end) detail::Reject<detail::ReadAs::FloatingPoint>(text);
 
   const long double gathered = Gather(integer, fraction);
   // The exponent stays below 5000; only a long run of fraction digits passes 10^-5120.
@@ -91,10 +91,10 @@ long double TextToReal(std::string_view text) {
   if (power > 0) {
     // An infinite gathered integer only grows, so one check covers both.
     magnitude = detail::ScaleByPowerOfTen(gathered, static_cast<int>(power));
-    if (std::isinf(magnitude)) detail::Reject(text, "floating point");
+    if (std::isinf(magnitude)) detail::Reject<detail::ReadAs::FloatingPoint>(text);
   } else {
     // Dividing never overflows: only the gathered integer can be out of range.
-    if (std::isinf(gathered)) detail::Reject(text, "floating point");
+    if (std::isinf(gathered)) detail::Reject<detail::ReadAs::FloatingPoint>(text);
     magnitude = detail::ScaleDownByPowerOfTen(gathered, -power);
   }
   return negative ? -magnitude : magnitude;
