@@ -4,15 +4,14 @@
 // the median CPU time of ours divided by that of the C library, over the repetitions (CPU time,
 // since the machine may be shared; the table shows wall time too).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "median_reporter.h"
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
 
@@ -117,26 +116,6 @@ constexpr Pair kPairs[] = {
     {"TextToInteger/strtol", "TextToInteger(text)", TextToInteger, "strtol(text)", Strtol},
 };
 
-// Shows the usual table and keeps the median CPU time of each benchmark.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  // Colours only on a terminal, so that a saved log stays plain text.
-  MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  const std::map<std::string, double>& medians() const { return medians_; }
-
- private:
-  std::map<std::string, double> medians_;
-};
-
 bool HasFlag(int argc, char** argv, std::string_view flag) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]).starts_with(flag)) return true;
@@ -167,16 +146,15 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(pair.ours, pair.ours_function);
     benchmark::RegisterBenchmark(pair.glibc, pair.glibc_function);
   }
-  MedianReporter reporter;
+  terrak::bench::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  const auto& medians = reporter.medians();
   for (const Pair& pair : kPairs) {
-    const auto ours = medians.find(pair.ours);
-    const auto glibc = medians.find(pair.glibc);
-    if (ours == medians.end() || glibc == medians.end()) continue;  // filtered out
-    std::printf("ratio %s %.2f\n", pair.ratio_name, ours->second / glibc->second);
+    const auto ours = reporter.Median(pair.ours);
+    const auto glibc = reporter.Median(pair.glibc);
+    if (!ours || !glibc) continue;  // filtered out
+    std::printf("ratio %s %.2f\n", pair.ratio_name, *ours / *glibc);
   }
   return 0;
 }

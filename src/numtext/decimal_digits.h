@@ -1,12 +1,12 @@
 // Shared steps of the formats and the rounding: the parts of an x87 value, rounding to an
-// integer with ties to even, and writing a run of decimal digits.
+// integer with ties to even, and writing a run of decimal digits. The powers of ten they scale
+// by are in power_of_ten.h.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <cstring>
-
-#include "numtext/power_of_ten.h"
+#include <string>
 
 namespace terrak::detail {
 
@@ -34,8 +34,16 @@ inline Parts SplitParts(long double x) {
   return parts;
 }
 
-// floor(b * log10 2) in the fixed-point form both formats use; it may come out one below the
-// true value, never above. The shift floors also for a negative b.
+// The text of an infinity or NaN. The checked arithmetic never hands one to a format; a plain
+// mark keeps the formats from reading a bogus exponent.
+inline std::string NonFiniteText(const Parts& parts) {
+  if (parts.significand << 1 != 0) return "NAN";
+  return parts.negative ? "-INF" : "INF";
+}
+
+// floor(b * log10 2) in the fixed-point form both formats use; 19728 / 65536 is a little below
+// log10 2, so it may come out one nearer zero than the true value (first at b = ±681), never
+// further off. The shift floors also for a negative b.
 constexpr int DecimalExponentEstimate(int binary_exponent) {
   return (binary_exponent * 19728) >> 16;
 }
@@ -49,26 +57,13 @@ inline int DecimalExponentEstimateBelowTwoTo63(long double x) {
     double power = 1;
     int q = 0;
     for (int b = 0; b <= 64; ++b, power *= 2) {
-      while (DecimalExponentEstimate(b) > q) bounds[q++] = power;
+      while (DecimalExponentEstimate(b) > q) bounds[static_cast<std::size_t>(q++)] = power;
     }
     return bounds;
   }();
   int q = 0;
-  while (x >= kStepUp[q]) ++q;
+  while (x >= kStepUp[static_cast<std::size_t>(q)]) ++q;
   return q;
-}
-
-// x × 10^p, or x / 10^-p, as ScaleByPowerOfTen forms it. Below 32 that is one step by one
-// factor, taken here without the call: the formats nearly always need only such a power.
-inline long double ScaleByPowerOfTenInline(long double x, int p) {
-  static constexpr long double kFactors[32] = {
-      1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-      1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-      1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
-  };
-  if (p >= 0 && p < 32) return x * kFactors[p];
-  if (p < 0 && p > -32) return x / kFactors[-p];
-  return ScaleByPowerOfTen(x, p);
 }
 
 // |x| rounded to the nearest integer, halves to the even one, for a finite |x| below 2^64.
@@ -93,35 +88,6 @@ inline std::int64_t RoundToEvenByFistp(long double x) {
   std::int64_t whole;
   asm("fistpll %0" : "=m"(whole) : "t"(x) : "st");
   return whole;
-}
-
-// n / 10^e rounded down, for n below 2^60 and e from 1 to 18, by one multiplication: with
-// k = 60 + the bit length of 10^e and M = ceil(2^k / 10^e), M × 10^e exceeds 2^k by less than
-// 10^e <= 2^(k - 60), so n × M / 2^k exceeds n / 10^e by less than 1 / 10^e and never reaches
-// the next integer. A divisor known only at run time would take a "div", several times slower.
-inline std::uint64_t DivideByPowerOfTen(std::uint64_t n, int e) {
-  // k is 64 or more (10^e has at least 4 bits), so the high half of the product is shifted.
-  struct Reciprocal {
-    std::uint64_t multiplier;
-    int high_shift;  // k - 64
-  };
-  static constexpr auto kReciprocals = [] {
-    std::array<Reciprocal, 19> table{};
-    unsigned __int128 power = 1;
-    for (int i = 1; i <= 18; ++i) {
-      power *= 10;
-      int bits = 0;
-      while ((unsigned __int128){1} << bits < power) ++bits;
-      const int k = 60 + bits;
-      const unsigned __int128 scaled = (unsigned __int128){1} << k;
-      table[i] = {static_cast<std::uint64_t>((scaled + power - 1) / power), k - 64};
-    }
-    return table;
-  }();
-  const Reciprocal r = kReciprocals[e];
-  const auto high =
-      static_cast<std::uint64_t>((static_cast<unsigned __int128>(n) * r.multiplier) >> 64);
-  return high >> r.high_shift;
 }
 
 // Writes the `count` lowest decimal digits of `value`, zero-filled on the left, to `out`.

@@ -2,7 +2,6 @@
 // "1234567890123.45605000": the digits are first rounded to 18 places with ties to even, then
 // to the asked decimals with halves away from zero, and places past the 18 print as "0".
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,15 +9,14 @@
 
 #include "numtext/decimal_digits.h"
 #include "numtext/numtext.h"
+#include "numtext/power_of_ten.h"
 
 namespace terrak {
 namespace {
 
-constexpr int kMaxWidth = 255;
-constexpr int kMaxDecimals = 216;
 // From 2^120 on, the magnitude has more than 36 integer digits: the exponent form takes over.
 constexpr int kMaxFixedPower = 35;
-constexpr int kPlaces = 18;
+constexpr int kPlaces = kFixedTextDigits;
 
 // The magnitude as s × 10^k with s < 16: below 10 untouched, above divided down in steps.
 struct Scaled {
@@ -48,12 +46,7 @@ Scaled ScaleDown(long double m) {
   return r.s < 16 ? r : ScaleDownStepwise(r);
 }
 
-constexpr auto kPowersOfTen = [] {
-  std::array<std::uint64_t, kPlaces + 1> powers{1};
-  for (int i = 1; i <= kPlaces; ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}();
-constexpr std::uint64_t kTenTo18 = kPowersOfTen[kPlaces];
+constexpr std::uint64_t kTenTo18 = detail::kIntegerPowerOfTen[kPlaces];
 
 // s × 10^17 to the nearest integer, halves to even; s < 16 keeps it below 2^62.
 std::uint64_t EighteenPlaces(long double s) {
@@ -77,13 +70,13 @@ Places RoundedPlaces(std::uint64_t t, int kept) {
   p.count = std::min(kept, kPlaces);
   if (kept < kPlaces) {
     // The digit after the kept ones is 5 or more exactly when the dropped part is half a unit.
-    const std::uint64_t unit = kPowersOfTen[kPlaces - kept];
-    const std::uint64_t quotient = detail::DivideByPowerOfTen(t, kPlaces - kept);
+    const std::uint64_t unit = detail::kIntegerPowerOfTen[kPlaces - kept];
+    const std::uint64_t quotient = detail::QuotientByPowerOfTen(t, kPlaces - kept);
     const bool up = t - quotient * unit >= unit / 2;
     t = quotient;
     // A carry out of every kept digit lands in the leading place, which then held "0": t was
     // below 6 × 10^17 whenever it held "1".
-    if (up && ++t == kPowersOfTen[kept]) {
+    if (up && ++t == detail::kIntegerPowerOfTen[kept]) {
       t = 0;
       p.leading_one = true;
     }
@@ -105,7 +98,7 @@ std::string ExponentText(const Scaled& scaled, bool negative, int width) {
   *out++ = negative ? '-' : ' ';
   *out++ = p.leading_one ? '1' : digit[0];
   *out++ = '.';
-  std::memcpy(out, p.leading_one ? digit : digit + 1, c - 1);
+  std::memcpy(out, p.leading_one ? digit : digit + 1, static_cast<std::size_t>(c - 1));
   out += c - 1;
   *out++ = 'E';
   *out++ = exponent < 0 ? '-' : '+';
@@ -113,8 +106,9 @@ std::string ExponentText(const Scaled& scaled, bool negative, int width) {
   out += 4;
 
   const int length = static_cast<int>(out - body);
-  std::string text(std::max(width, length), ' ');
-  std::memcpy(text.data() + text.size() - length, body, length);
+  std::string text(static_cast<std::size_t>(std::max(width, length)), ' ');
+  const auto size = static_cast<std::size_t>(length);
+  std::memcpy(text.data() + text.size() - size, body, size);
   return text;
 }
 
@@ -125,16 +119,16 @@ std::string Spaces(int size) {
   constexpr int kInPlace = 15;
   std::string text(kInPlace, ' ');
   if (size > kInPlace) {
-    text.append(size - kInPlace, ' ');
+    text.append(static_cast<std::size_t>(size - kInPlace), ' ');
   } else {
-    text.resize(size);
+    text.resize(static_cast<std::size_t>(size));
   }
   return text;
 }
 
 // Most texts have no place past the 18 digits: no call for nothing.
 void ZeroFill(char* out, int count) {
-  if (count > 0) std::memset(out, '0', count);
+  if (count > 0) std::memset(out, '0', static_cast<std::size_t>(count));
 }
 
 // "-12.35": the places, the integer ones first, with "0" for every place past the kept ones,
@@ -157,11 +151,12 @@ std::string FixedForm(const Places& p, bool negative, int integer_digits, int de
     }
   } else {
     const int kept_decimals = p.count - integer_digits;
-    const std::uint64_t whole = detail::DivideByPowerOfTen(p.digits, kept_decimals);
+    const std::uint64_t whole = detail::QuotientByPowerOfTen(p.digits, kept_decimals);
     detail::WriteDigits(whole, integer_digits, out);
     out += integer_digits;
     *out++ = '.';
-    detail::WriteDigits(p.digits - whole * kPowersOfTen[kept_decimals], kept_decimals, out);
+    detail::WriteDigits(p.digits - whole * detail::kIntegerPowerOfTen[kept_decimals], kept_decimals,
+                        out);
     ZeroFill(out + kept_decimals, decimals - kept_decimals);
   }
   return text;
@@ -177,16 +172,12 @@ std::string FixedText(long double value, int width, int decimals) {
     negative = value < 0;
   } else {
     const detail::Parts parts = detail::SplitParts(value);
-    // Never reached from the checked arithmetic; a plain mark keeps the scaling loop finite.
-    if (parts.exponent == detail::kNonFiniteExponent) {
-      if (parts.significand << 1 != 0) return "NAN";
-      return parts.negative ? "-INF" : "INF";
-    }
+    if (parts.exponent == detail::kNonFiniteExponent) return detail::NonFiniteText(parts);
     negative = parts.negative;
   }
 
-  width = std::min(width, kMaxWidth);
-  decimals = std::clamp(decimals, 0, kMaxDecimals);
+  width = std::min(width, kFixedTextMaxWidth);
+  decimals = std::clamp(decimals, 0, kFixedTextMaxDecimals);
   const Scaled scaled = ScaleDown(m);
   if (scaled.k > kMaxFixedPower) return ExponentText(scaled, negative, width);
 

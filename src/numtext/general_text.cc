@@ -7,13 +7,16 @@
 
 #include "numtext/decimal_digits.h"
 #include "numtext/numtext.h"
+#include "numtext/power_of_ten.h"
 
 namespace terrak {
 namespace {
 
 constexpr int kSignificant = 15;
-constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
-constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
+// The intermediate the 15 digits are rounded from.
+constexpr int kPlaces = 18;
+constexpr std::uint64_t kTenTo18 = detail::kIntegerPowerOfTen[kPlaces];
+constexpr std::uint64_t kTenTo15 = detail::kIntegerPowerOfTen[kSignificant];
 
 // The digits of the magnitude, rounded to 15 places, as 0.D × 10^exponent.
 struct Rounded {
@@ -26,7 +29,7 @@ Rounded RoundToSignificant(long double m, int binary_exponent) {
   Rounded r;
   r.exponent = detail::DecimalExponentEstimate(binary_exponent) + 1;
   std::uint64_t places =
-      detail::RoundMagnitudeToEven(detail::ScaleByPowerOfTenInline(m, 18 - r.exponent));
+      detail::RoundMagnitudeToEven(detail::ScaleByPowerOfTenInline(m, kPlaces - r.exponent));
   if (places >= kTenTo18) {
     places = detail::RoundMagnitudeToEven(
         detail::ScaleByPowerOfTenInline(static_cast<long double>(places), -1));
@@ -46,7 +49,7 @@ Rounded RoundToSignificant(long double m, int binary_exponent) {
 }
 
 char* Append(char* out, const char* from, int count) {
-  std::memcpy(out, from, count);
+  std::memcpy(out, from, static_cast<std::size_t>(count));
   return out + count;
 }
 
@@ -54,11 +57,7 @@ char* Append(char* out, const char* from, int count) {
 
 std::string GeneralText(long double value) {
   const detail::Parts parts = detail::SplitParts(value);
-  // Never reached from the checked arithmetic; a plain mark avoids reading a bogus exponent.
-  if (parts.exponent == detail::kNonFiniteExponent) {
-    if (parts.significand << 1 != 0) return "NAN";
-    return parts.negative ? "-INF" : "INF";
-  }
+  if (parts.exponent == detail::kNonFiniteExponent) return detail::NonFiniteText(parts);
   if (parts.exponent == detail::kZeroOrDenormalExponent) return "0";
   const Rounded r = RoundToSignificant(std::fabs(value), parts.exponent);
   const char mark = DecimalMark();
@@ -84,12 +83,12 @@ std::string GeneralText(long double value) {
   } else if (r.exponent <= 0) {
     *out++ = '0';
     *out++ = mark;
-    std::memset(out, '0', -r.exponent);
+    std::memset(out, '0', static_cast<std::size_t>(-r.exponent));
     out += -r.exponent;
     out = Append(out, r.digits, r.count);
   } else if (r.count <= r.exponent) {
     out = Append(out, r.digits, r.count);
-    std::memset(out, '0', r.exponent - r.count);
+    std::memset(out, '0', static_cast<std::size_t>(r.exponent - r.count));
     out += r.exponent - r.count;
   } else {
     out = Append(out, r.digits, r.exponent);

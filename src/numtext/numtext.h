@@ -18,7 +18,14 @@ std::int32_t TextToInteger(std::string_view text);
 // Rejects "1.5", "E3", "1E5000": "'1.5' is not a valid floating point value".
 long double TextToReal(std::string_view text);
 
-// Always "." as the point; width up to 255, decimals up to 216.
+// FixedText's limits: a larger width acts as kFixedTextMaxWidth, a larger number of decimals as
+// kFixedTextMaxDecimals; the digits come from an intermediate of kFixedTextDigits significant
+// places (places past them print as "0"), which also bounds the exponent form's digits.
+constexpr int kFixedTextMaxWidth = 255;
+constexpr int kFixedTextMaxDecimals = 216;
+constexpr int kFixedTextDigits = 18;
+
+// Always "." as the point. Magnitudes from 2^120 on take the exponent form.
 // (1.5, 8, 8) -> "1.50000000", (0.125, 8, 2) -> "    0.13", (1.5E40, 8, 8) -> " 1.5E+0040".
 std::string FixedText(long double value, int width, int decimals);
 

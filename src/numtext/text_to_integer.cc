@@ -1,11 +1,10 @@
 // The integer reader: leading spaces, then a signed decimal number or an unsigned hexadecimal
 // one ("$1F", "x1F", "0x1F"), and nothing after it.
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-#include "numtext/errors.h"
 #include "numtext/numtext.h"
+#include "numtext/reject.h"
 
 namespace terrak {
 namespace {
@@ -13,15 +12,6 @@ namespace {
 // Before each further digit the value so far may not exceed these, so neither can wrap.
 constexpr std::uint32_t kDecimalGuard = 214748364;
 constexpr std::uint32_t kHexGuard = 0xFFFFFFF;
-
-// The message is built only here, off the path of a text that reads.
-[[noreturn, gnu::cold, gnu::noinline]] void Reject(std::string_view text) {
-  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string.
-  std::string message = "'";
-  message += text;
-  message += "' is not a valid integer value";
-  throw EConvertError(std::move(message));
-}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -36,7 +26,7 @@ std::int32_t TextToInteger(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p != end && *p == ' ') ++p;
-  if (p == end) Reject(text);
+  if (p == end) detail::Reject<detail::ReadAs::Integer>(text);
 
   bool negative = false;
   if (*p == '-' || *p == '+') {
@@ -45,29 +35,29 @@ std::int32_t TextToInteger(std::string_view text) {
   } else if (*p == '$' || *p == 'x' || *p == 'X' ||
              (*p == '0' && end - p >= 2 && (p[1] == 'x' || p[1] == 'X'))) {
     p += *p == '0' ? 2 : 1;
-    if (p == end) Reject(text);
+    if (p == end) detail::Reject<detail::ReadAs::Integer>(text);
     std::uint32_t value = 0;
     for (; p != end; ++p) {
       const int digit = HexDigit(*p);
-      if (digit < 0 || value > kHexGuard) Reject(text);
+      if (digit < 0 || value > kHexGuard) detail::Reject<detail::ReadAs::Integer>(text);
       value = value << 4 | static_cast<std::uint32_t>(digit);
     }
     // Eight digits fill all 32 bits, so "$FFFFFFFF" is -1.
     return static_cast<std::int32_t>(value);
   }
 
-  if (p == end) Reject(text);
+  if (p == end) detail::Reject<detail::ReadAs::Integer>(text);
   std::uint32_t value = 0;
   for (; p != end; ++p) {
     const unsigned digit = static_cast<unsigned char>(*p) - '0';
-    if (digit > 9 || value > kDecimalGuard) Reject(text);
+    if (digit > 9 || value > kDecimalGuard) detail::Reject<detail::ReadAs::Integer>(text);
     value = value * 10 + digit;
   }
   if (negative) {
-    if (value > 2147483648u) Reject(text);
+    if (value > 2147483648u) detail::Reject<detail::ReadAs::Integer>(text);
     return static_cast<std::int32_t>(0u - value);
   }
-  if (value > 2147483647u) Reject(text);
+  if (value > 2147483647u) detail::Reject<detail::ReadAs::Integer>(text);
   return static_cast<std::int32_t>(value);
 }
 

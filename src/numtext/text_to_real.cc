@@ -1,43 +1,19 @@
 // The real reader: every digit, before and after the decimal mark, is gathered into one
 // integer in extended precision, which is then scaled by the power of ten that the fraction
 // digits and the exponent give.
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-#include "numtext/errors.h"
 #include "numtext/numtext.h"
 #include "numtext/power_of_ten.h"
+#include "numtext/reject.h"
 
 namespace terrak {
 namespace {
 
 // Exponent digits are taken only while the exponent read so far is below this.
 constexpr int kExponentLimit = 500;
-constexpr std::int64_t kPowerLimit = 5120;
-
-// The message is built only here, off the path of a text that reads.
-[[noreturn, gnu::cold, gnu::noinline]] void Reject(std::string_view text) {
-  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + std::string.
-  std::string message = "'";
-  message += text;
-  message += "' is not a valid floating point value";
-  throw EConvertError(std::move(message));
-}
-
-// 10^0 to 10^27: their odd parts 5^k stay below 2^64, so each is exact in 64 bits.
-constexpr int kExactPowers = 28;
-constexpr auto kExactPowerOfTen = [] {
-  std::array<long double, kExactPowers> powers{};
-  long double power = 1;
-  for (long double& p : powers) {
-    p = power;
-    power *= 10;
-  }
-  return powers;
-}();
 
 unsigned DigitOf(char c) {
   return static_cast<unsigned char>(c) - '0';
@@ -66,14 +42,6 @@ long double Gather(std::string_view integer, std::string_view fraction) {
   return static_cast<long double>(value);
 }
 
-// x / 10^n by the three-step scaling. Below 10^28 that is one step by an exact power, taken
-// here without the call; from 10^5120 on the divisor is beyond the extended range.
-long double DivideByPowerOfTen(long double x, std::int64_t n) {
-  if (n < kExactPowers) return n == 0 ? x : x / kExactPowerOfTen[n];
-  if (n >= kPowerLimit) return 0;
-  return ScaleByPowerOfTen(x, -static_cast<int>(n));
-}
-
 }  // namespace
 
 long double TextToReal(std::string_view text) {
@@ -90,14 +58,14 @@ long double TextToReal(std::string_view text) {
 
   const char* const integer_start = p;
   p = SkipDigits(p, end);
-  const std::string_view integer(integer_start, p - integer_start);
+  const std::string_view integer(integer_start, p);
   std::string_view fraction;
   if (p != end && *p == mark) {
     const char* const fraction_start = ++p;
     p = SkipDigits(p, end);
-    fraction = std::string_view(fraction_start, p - fraction_start);
+    fraction = std::string_view(fraction_start, p);
   }
-  if (p == integer_start) Reject(text);
+  if (p == integer_start) detail::Reject<detail::ReadAs::FloatingPoint>(text);
 
   int exponent = 0;
   if (p != end && (*p == 'E' || *p == 'e')) {
@@ -114,7 +82,7 @@ long double TextToReal(std::string_view text) {
   }
 
   while (p != end && *p == ' ') ++p;
-  if (p != end) Reject(text);
+  if (p != end) detail::Reject<detail::ReadAs::FloatingPoint>(text);
 
   const long double gathered = Gather(integer, fraction);
   // The exponent stays below 5000; only a long run of fraction digits passes 10^-5120.
@@ -122,12 +90,12 @@ long double TextToReal(std::string_view text) {
   long double magnitude;
   if (power > 0) {
     // An infinite gathered integer only grows, so one check covers both.
-    magnitude = ScaleByPowerOfTen(gathered, static_cast<int>(power));
-    if (std::isinf(magnitude)) Reject(text);
+    magnitude = detail::ScaleByPowerOfTen(gathered, static_cast<int>(power));
+    if (std::isinf(magnitude)) detail::Reject<detail::ReadAs::FloatingPoint>(text);
   } else {
     // Dividing never overflows: only the gathered integer can be out of range.
-    if (std::isinf(gathered)) Reject(text);
-    magnitude = DivideByPowerOfTen(gathered, -power);
+    if (std::isinf(gathered)) detail::Reject<detail::ReadAs::FloatingPoint>(text);
+    magnitude = detail::ScaleDownByPowerOfTen(gathered, -power);
   }
   return negative ? -magnitude : magnitude;
 }

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "numtext/power_of_ten.h"
@@ -19,7 +21,7 @@ TEST(ScaleByPowerOfTenInline, GivesTheThreeStepResult) {
   for (int i = 0; i < 20000; ++i) {
     const long double x = std::ldexp(static_cast<long double>(random()), -64 + (i % 200) - 100);
     const int p = static_cast<int>(random() % 81) - 40;
-    ASSERT_EQ(detail::ScaleByPowerOfTenInline(x, p), ScaleByPowerOfTen(x, p)) << p;
+    ASSERT_EQ(detail::ScaleByPowerOfTenInline(x, p), detail::ScaleByPowerOfTen(x, p)) << p;
   }
 }
 
@@ -34,23 +36,59 @@ TEST(RoundMagnitudeToEven, RoundsTheBitsUpToTwoToThe64) {
   EXPECT_EQ(detail::RoundMagnitudeToEven(0x1p-16400L), 0u);
 }
 
-// The formats' fast path finds the first scaling step by comparisons; it must be the step the
-// exponent bits give, right at every power of two and one unit either side.
-TEST(DecimalExponentEstimateBelowTwoTo63, GivesTheStepOfTheExponentBits) {
+// floor(log10 2^b), the number of decimal digits of 2^b less one, counted on the integer.
+int DecimalExponentOfPowerOfTwo(int b) {
+  int exponent = 0;
+  for (std::uint64_t n = std::uint64_t{1} << b; n >= 10; n /= 10) ++exponent;
+  return exponent;
+}
+
+// The formats' fast path finds the first scaling step by comparisons: for every x from 2^b up
+// to below 2^(b+1) it is the decimal exponent of 2^b, right at every power of two and one unit
+// either side.
+TEST(DecimalExponentEstimateBelowTwoTo63, IsTheDecimalExponentOfThePowerOfTwoBelow) {
   std::mt19937_64 random(63);
-  std::vector<long double> values;
   for (int b = 0; b < 63; ++b) {
     const long double power = std::ldexp(1.0L, b);
-    values.insert(values.end(), {power, std::nextafter(power, 0.0L), std::nextafter(power, 1e30L)});
-    values.push_back(
-        std::ldexp(static_cast<long double>(random() | std::uint64_t{1} << 63), b - 63));
+    const long double next_power = std::ldexp(1.0L, b + 1);
+    const long double inside =
+        std::ldexp(static_cast<long double>(random() | std::uint64_t{1} << 63), b - 63);
+    for (const long double x :
+         {power, std::nextafter(power, 1e30L), inside, std::nextafter(next_power, 0.0L)}) {
+      ASSERT_EQ(detail::DecimalExponentEstimateBelowTwoTo63(x), DecimalExponentOfPowerOfTwo(b))
+          << static_cast<double>(x);
+    }
   }
-  for (const long double x : values) {
-    if (x < 1 || x >= 0x1p63L) continue;
-    ASSERT_EQ(detail::DecimalExponentEstimateBelowTwoTo63(x),
-              detail::DecimalExponentEstimate(detail::SplitParts(x).exponent))
-        << static_cast<double>(x);
+}
+
+// Over the whole extended range the estimate is floor(b log10 2) or, from |b| = 681 on, one
+// nearer zero. b log10 2 never comes within 2.7E-5 of an integer there, so the long double
+// product floors right.
+TEST(DecimalExponentEstimate, IsTheDecimalExponentOrOneNearerZero) {
+  const long double log10_2 = std::log10(2.0L);
+  for (int b = -16445; b <= 16383; ++b) {
+    const int exact = static_cast<int>(std::floor(b * log10_2));
+    const int estimate = detail::DecimalExponentEstimate(b);
+    if (b > -681 && b < 681) {
+      ASSERT_EQ(estimate, exact) << b;
+    } else {
+      ASSERT_TRUE(estimate == exact || estimate == exact + (b < 0 ? 1 : -1)) << b;
+    }
   }
+  EXPECT_EQ(detail::DecimalExponentEstimate(681), 204);  // 2^681 is about 1.6E205
+  EXPECT_EQ(detail::DecimalExponentEstimate(-681), -205);
+}
+
+// Each factor of the scaling is its power of ten rounded once to the 64-bit significand: the C
+// library's reading of the same power, rounded correctly.
+TEST(PowerOfTen, FactorsAreThePowersRoundedOnce) {
+  auto read = [](int p) { return std::strtold(("1e" + std::to_string(p)).c_str(), nullptr); };
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(detail::kPowerOfTen[i], read(i)) << i;
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(detail::kPowerOfTenBy32[i], read(32 * i)) << i;
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(detail::kPowerOfTenBy512[i], read(512 * i)) << i;
+  EXPECT_TRUE(std::isinf(read(detail::kPowerOfTenLimit)));
+  std::uint64_t power = 1;
+  for (int i = 0; i < 20; ++i, power *= 10) EXPECT_EQ(detail::kIntegerPowerOfTen[i], power) << i;
 }
 
 // One fistp against the rounding on the bits, halves and their neighbours included.
@@ -80,7 +118,7 @@ TEST(RoundToEvenByFistp, RoundsAsTheBits) {
   }
 }
 
-TEST(DivideByPowerOfTen, IsTheIntegerQuotient) {
+TEST(QuotientByPowerOfTen, IsTheIntegerQuotient) {
   std::mt19937_64 random(60);
   constexpr std::uint64_t kLimit = std::uint64_t{1} << 60;
   std::uint64_t power = 1;
@@ -93,7 +131,7 @@ TEST(DivideByPowerOfTen, IsTheIntegerQuotient) {
     }
     for (const std::uint64_t n : values) {
       if (n >= kLimit) continue;
-      ASSERT_EQ(detail::DivideByPowerOfTen(n, e), n / power) << n << " / 10^" << e;
+      ASSERT_EQ(detail::QuotientByPowerOfTen(n, e), n / power) << n << " / 10^" << e;
     }
   }
 }

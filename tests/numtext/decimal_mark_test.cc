@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "../support/decimal_mark_scope.h"
 #include "numtext/numtext.h"
 
 namespace terrak {
@@ -60,6 +61,12 @@ TEST_F(DecimalMarkFromLocaleTest, FollowsTheFirstSetVariable) {
       {nullptr, nullptr, "POSIX", '.'},
       {nullptr, nullptr, "C.UTF-8", '.'},
       {nullptr, nullptr, "xx_YY.UTF-8", '.'},  // unknown: the point
+      // The whole language decides, not its first two letters: Filipino is not Finnish.
+      {nullptr, nullptr, "fil_PH.UTF-8", '.'},
+      {nullptr, nullptr, "fil_PH", '.'},
+      {nullptr, nullptr, "fi_FI.UTF-8", ','},
+      {nullptr, nullptr, "fil", '.'},
+      {nullptr, nullptr, "rus_RU", '.'},
       {nullptr, nullptr, "", '.'},
       {nullptr, "ru_RU.UTF-8", "en_US.UTF-8", ','},
       {nullptr, "en_US.UTF-8", "ru_RU.UTF-8", '.'},
@@ -91,14 +98,21 @@ TEST_F(DecimalMarkFromLocaleTest, LeavesTheProcessLocaleAlone) {
 #endif
 
 TEST(DecimalMark, TheSetMarkIsTheOneTheReaderUses) {
-  const char saved = DecimalMark();
-  SetDecimalMark(',');
-  EXPECT_EQ(DecimalMark(), ',');
-  EXPECT_EQ(TextToReal("2,5"), 2.5L);
-  SetDecimalMark('.');
-  EXPECT_EQ(DecimalMark(), '.');
-  EXPECT_EQ(TextToReal("2.5"), 2.5L);
-  SetDecimalMark(saved);
+  for (const char mark : {',', '.'}) {
+    const DecimalMarkScope scope(mark);
+    EXPECT_EQ(DecimalMark(), mark);
+    EXPECT_EQ(TextToReal(std::string("2") + mark + "5"), 2.5L);
+  }
+}
+
+TEST(DecimalMark, AScopeGivesThePreviousMarkBackEvenWhenLeftByAnError) {
+  const DecimalMarkScope outer(';');
+  try {
+    const DecimalMarkScope inner(',');
+    TextToReal("2.5");  // rejected under ","
+  } catch (const EConvertError&) {
+  }
+  EXPECT_EQ(DecimalMark(), ';');
 }
 
 }  // namespace

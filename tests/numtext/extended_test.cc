@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cfloat>
+#include <cstdint>
 #include <functional>
 #include <string>
+
+#include "x87_control_word.h"
 
 namespace terrak {
 namespace {
@@ -83,10 +87,49 @@ TEST(ExtendedValues, ComparesAsNumbers) {
   EXPECT_TRUE(Extended(1) / 2 < 3);
 }
 
-TEST(ArithmeticState, NextCalculationRunsAfterAFault) {
-  EXPECT_THROW(Extended(1) / 0, EZeroDivide);
+struct SpoiledState {
+  const char* name;
+  std::uint16_t control_word;
+  bool pending_fault;  // a division by zero left flagged in the status word
+};
+
+// Whatever state a fault or foreign code left, the reset brings back a 64-bit significand,
+// rounding to nearest with ties to even, all faults masked and none pending. The operands are
+// volatile, so every result below is formed at run time under the reset state.
+TEST(ArithmeticState, ResetRestoresPrecisionRoundingAndMasksFromASpoiledState) {
+  const SpoiledState cases[] = {
+      {"24-bit precision", 0x007F, false}, {"53-bit precision", 0x027F, false},
+      {"rounding down", 0x077F, false},    {"rounding up", 0x0B7F, false},
+      {"rounding to zero", 0x0F7F, false}, {"faults unmasked", 0x0372, false},
+      {"pending fault", 0x037F, true},     {"all spoiled", 0x0E7F, true},
+  };
+  volatile long double one = 1, three = 3, zero = 0;
+  for (const auto& c : cases) {
+    SetControlWord(c.control_word);
+    if (c.pending_fault) {
+      volatile long double infinite = one / zero;  // masked here: only the flag is set
+      (void)infinite;
+    }
+    ResetArithmetic();
+    EXPECT_EQ(ControlWord(), 0x037F) << c.name;
+    EXPECT_EQ(PendingExceptions(), 0) << c.name;
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << c.name;
+    // 1 + 2^-63 needs all 64 significand bits.
+    EXPECT_EQ((Extended(one) + 0x1p-63L).value(), 0x1.0000000000000002p0L) << c.name;
+    // 1/3 is 0xA.AAA…A|AAA… in binary: to nearest the 64th bit goes up for either sign.
+    EXPECT_EQ((Extended(one) / three).value(), 0xA.AAAAAAAAAAAAAABp-5L) << c.name;
+    EXPECT_EQ((-Extended(one) / three).value(), -0xA.AAAAAAAAAAAAAABp-5L) << c.name;
+    // A tie: 1 + 2^-64 goes to the even neighbour 1.
+    EXPECT_EQ((Extended(one) + 0x1p-64L).value(), 1.0L) << c.name;
+  }
   ResetArithmetic();
-  EXPECT_EQ(Store(Extended(1) / 4), 0.25);
+}
+
+TEST(ArithmeticState, NextCalculationRunsAfterAFault) {
+  volatile long double one = 1, three = 3;
+  EXPECT_THROW(Extended(one) / 0, EZeroDivide);
+  ResetArithmetic();
+  EXPECT_EQ(Store(Extended(one) / three), 1.0 / 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "../support/decimal_mark_scope.h"
 #include "numtext/numtext.h"
 
 namespace terrak {
@@ -73,25 +74,29 @@ TEST(FixedText, SwitchesToTheExponentFormFrom2To120) {
 }
 
 TEST(FixedText, WritesAPointWhateverTheDecimalMark) {
-  SetDecimalMark(',');
-  const std::string text = FixedText(0.5, 8, 2);
-  SetDecimalMark('.');
-  EXPECT_EQ(text, "    0.50");
+  const DecimalMarkScope mark(',');
+  EXPECT_EQ(FixedText(0.5, 8, 2), "    0.50");
+  EXPECT_EQ(FixedText(1.5E40, 12, 2), " 1.500E+0040");
 }
 
 TEST(FixedText, ClampsWidthAndDecimals) {
-  EXPECT_EQ(FixedText(1.5, 300, 2), FixedText(1.5, 255, 2));
-  EXPECT_EQ(FixedText(1.5, 255, 2), std::string(251, ' ') + "1.50");
-  EXPECT_EQ(FixedText(1.5, 8, 300), FixedText(1.5, 8, 216));
-  EXPECT_EQ(FixedText(1.5, 8, 216), "1.5" + std::string(215, '0'));
+  constexpr int kWidth = kFixedTextMaxWidth, kDecimals = kFixedTextMaxDecimals;
+  EXPECT_EQ(FixedText(1.5, kWidth + 45, 2), FixedText(1.5, kWidth, 2));
+  EXPECT_EQ(FixedText(1.5, kWidth, 2), std::string(kWidth - 4, ' ') + "1.50");
+  EXPECT_EQ(FixedText(1.5, kWidth - 1, 2), std::string(kWidth - 5, ' ') + "1.50");
+  EXPECT_EQ(FixedText(1.5, 8, kDecimals + 84), FixedText(1.5, 8, kDecimals));
+  EXPECT_EQ(FixedText(1.5, 8, kDecimals), "1.5" + std::string(kDecimals - 1, '0'));
+  EXPECT_EQ(FixedText(1.5, 8, kDecimals - 1), "1.5" + std::string(kDecimals - 2, '0'));
   EXPECT_EQ(FixedText(1.5, -5, -3), "2");
 }
 
 TEST(FixedText, NeverCutsTheLongestText) {
-  const std::string text = FixedText(-(0x1p120L - 0x1p56L), 255, 216);
-  ASSERT_EQ(text.size(), 255u);
+  // 37 integer digits, the sign and the point: with the most decimals, the widest text.
+  const std::string text = FixedText(-(0x1p120L - 0x1p56L), 0, kFixedTextMaxDecimals);
+  ASSERT_EQ(text.size(), 39u + kFixedTextMaxDecimals);
   EXPECT_EQ(text.substr(0, 39), "-1329227995784915873000000000000000000.");
   EXPECT_EQ(text.find_first_not_of('0', 39), std::string::npos);
+  EXPECT_EQ(FixedText(-(0x1p120L - 0x1p56L), kFixedTextMaxWidth, kFixedTextMaxDecimals), text);
 }
 
 // The exact decimal expansion (glibc writes every digit of a binary fraction) rounded to

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "../support/decimal_mark_scope.h"
 #include "numtext/numtext.h"
 
 namespace terrak {
@@ -15,14 +16,8 @@ struct GeneralCase {
   const char* text;
 };
 
-// Each test chooses its separator; the next one starts from ".".
-class GeneralText : public testing::Test {
- protected:
-  void TearDown() override { SetDecimalMark('.'); }
-};
-
-TEST_F(GeneralText, WritesWithTheCommaMark) {
-  SetDecimalMark(',');
+TEST(GeneralText, WritesWithTheCommaMark) {
+  const DecimalMarkScope mark(',');
   const double strip_diameter = 0.01427299292922217;
   const GeneralCase cases[] = {
       {"plain", 2.5, "2,5"},
@@ -54,11 +49,12 @@ TEST_F(GeneralText, WritesWithTheCommaMark) {
       {"smallest double", 4.9406564584124654E-324, "4,94065645841247E-324"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(terrak::GeneralText(c.value), c.text) << c.name;
+    EXPECT_EQ(GeneralText(c.value), c.text) << c.name;
   }
 }
 
-TEST_F(GeneralText, WritesWithThePointMark) {
+TEST(GeneralText, WritesWithThePointMark) {
+  const DecimalMarkScope mark('.');
   const GeneralCase cases[] = {
       {"plain", 2.5, "2.5"},
       {"third", 1.0 / 3, "0.333333333333333"},
@@ -67,15 +63,15 @@ TEST_F(GeneralText, WritesWithThePointMark) {
       {"integer has no mark", 100, "100"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(terrak::GeneralText(c.value), c.text) << c.name;
+    EXPECT_EQ(GeneralText(c.value), c.text) << c.name;
   }
 }
 
 // Far below the doubles the calculation meets, the power-of-ten estimate can be one too high and
 // the intermediate has 17 digits: the first of the 18 places is then a zero and is written.
-TEST_F(GeneralText, KeepsAZeroFirstPlaceOfA17DigitIntermediate) {
-  SetDecimalMark(',');
-  EXPECT_EQ(terrak::GeneralText(std::ldexp(1.0L, -681)), "0,99671949510976E-205");
+TEST(GeneralText, KeepsAZeroFirstPlaceOfA17DigitIntermediate) {
+  const DecimalMarkScope mark(',');
+  EXPECT_EQ(GeneralText(std::ldexp(1.0L, -681)), "0,99671949510976E-205");
 }
 
 }  // namespace

@@ -8,18 +8,15 @@
 #include <random>
 #include <string>
 
+#include "../support/decimal_mark_scope.h"
 #include "numtext/numtext.h"
 
 namespace terrak {
 namespace {
 
 class GeneralTextReadBack : public testing::TestWithParam<char> {
- protected:
-  void SetUp() override { SetDecimalMark(GetParam()); }
-  void TearDown() override { SetDecimalMark(saved_); }
-
  private:
-  char saved_ = DecimalMark();
+  DecimalMarkScope mark_{GetParam()};
 };
 
 // Extended values with all 64 significand bits random, from about 1E-300 to 1E300, and the

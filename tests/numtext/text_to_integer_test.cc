@@ -62,13 +62,14 @@ TEST(TextToInteger, ReadsDecimalAndHexadecimalTexts) {
 TEST(TextToInteger, RejectsWithTheTextUnchanged) {
   const std::string cases[] = {
       "100 ",  // a trailing space
-      "",           " ",
+      "", " ",
       "-$1F",  // a sign before a hexadecimal prefix
-      "+x1",        "-0x1F",      "0x",  "$",     "x",          "-",           "+",
-      "+-1",        "--1",        "- 1", "1 0",
+      "+x1", "-0x1F", "0x", "$", "x", "-", "+", "+-1", "--1", "- 1", "1 0",
       "\t1",  // only code 32 counts as a space
-      "00x1F",      "1x",         "$1G", "0x1F ", "2147483648", "-2147483649", "21474836470",
-      "$100000000", "$FFFFFFFFF", "1,5", "1.5",   "1e3",
+      "00x1F", "1x", "$1G", "0x1F ", "2147483648", "-2147483649", "21474836470", "$100000000",
+      "$FFFFFFFFF", "1,5", "1.5", "1e3",
+      // From 2^32 on a 32-bit value would wrap round to a small one.
+      "4294967296", "4294967299", "-4294967296", "+4294967297", "0004294967296",
       "\xd9\xa1",  // an Arabic-Indic one
   };
   for (const auto& text : cases) {
@@ -80,25 +81,25 @@ TEST(TextToInteger, RejectsWithTheTextUnchanged) {
 
 // Written apart from the reader: a state table decides the form, a 64-bit integer holds the
 // exact value, and the range is checked once at the end.
-enum Class { kSpace, kSign, kZero, kDigit, kHexLetter, kX, kDollar, kOther, kClasses };
-enum State { kStart, kSigned, kLoneZero, kDecimal, kHexPrefix, kHex, kRejected, kStates };
+enum Class { Space, Sign, Zero, Digit, HexLetter, X, Dollar, Other, ClassCount };
+enum State { Start, Signed, LoneZero, Decimal, HexPrefix, Hex, Rejected, StateCount };
 
 Class ClassOf(char c) {
-  if (c == ' ') return kSpace;
-  if (c == '+' || c == '-') return kSign;
-  if (c == '0') return kZero;
-  if (c >= '1' && c <= '9') return kDigit;
-  if ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')) return kHexLetter;
-  if (c == 'x' || c == 'X') return kX;
-  if (c == '$') return kDollar;
-  return kOther;
+  if (c == ' ') return Space;
+  if (c == '+' || c == '-') return Sign;
+  if (c == '0') return Zero;
+  if (c >= '1' && c <= '9') return Digit;
+  if ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')) return HexLetter;
+  if (c == 'x' || c == 'X') return X;
+  if (c == '$') return Dollar;
+  return Other;
 }
 
 // S start, G signed, Z a lone "0", D decimal, P hexadecimal prefix, H hexadecimal, R rejected.
-constexpr State S = kStart, G = kSigned, Z = kLoneZero, D = kDecimal, P = kHexPrefix, H = kHex,
-                R = kRejected;
+constexpr State S = Start, G = Signed, Z = LoneZero, D = Decimal, P = HexPrefix, H = Hex,
+                R = Rejected;
 // clang-format off
-constexpr State kNext[kStates][kClasses] = {
+constexpr State kNext[StateCount][ClassCount] = {
   //      space sign "0" 1-9 A-F  x   "$" other
   /* S */ {S,   G,   Z,   D,  R,  P,  P,  R},
   /* G */ {R,   R,   D,   D,  R,  R,  R,  R},
@@ -111,22 +112,22 @@ constexpr State kNext[kStates][kClasses] = {
 // clang-format on
 
 std::optional<std::int32_t> ReferenceRead(const std::string& text) {
-  State state = kStart;
+  State state = Start;
   bool negative = false;
   std::int64_t value = 0;
   for (const char c : text) {
     state = kNext[state][ClassOf(c)];
-    if (state == kSigned) negative = c == '-';
-    if (state == kDecimal || state == kLoneZero) value = value * 10 + (c - '0');
-    if (state == kHex) value = value * 16 + (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    if (state == Signed) negative = c == '-';
+    if (state == Decimal || state == LoneZero) value = value * 10 + (c - '0');
+    if (state == Hex) value = value * 16 + (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
   }
-  if (state == kLoneZero) return 0;
-  if (state == kDecimal) {
+  if (state == LoneZero) return 0;
+  if (state == Decimal) {
     value = negative ? -value : value;
     if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
     return static_cast<std::int32_t>(value);
   }
-  if (state == kHex && value <= UINT32_MAX) {
+  if (state == Hex && value <= UINT32_MAX) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
   }
   return std::nullopt;

@@ -8,8 +8,10 @@
 #include <random>
 #include <string>
 
+#include "../support/decimal_mark_scope.h"
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
+#include "x87_control_word.h"
 
 namespace terrak {
 namespace {
@@ -17,9 +19,6 @@ namespace {
 // Runs each test under one decimal mark and gives the previous one back afterwards.
 class TextToRealTest : public testing::TestWithParam<char> {
  protected:
-  void SetUp() override { SetDecimalMark(GetParam()); }
-  void TearDown() override { SetDecimalMark(saved_); }
-
   // The text with every "," replaced by this test's mark.
   static std::string Marked(std::string text) {
     for (char& c : text) {
@@ -29,7 +28,7 @@ class TextToRealTest : public testing::TestWithParam<char> {
   }
 
  private:
-  char saved_ = DecimalMark();
+  DecimalMarkScope mark_{GetParam()};
 };
 
 struct Outcome {
@@ -43,12 +42,6 @@ Outcome Read(const std::string& text) {
   } catch (const EConvertError& e) {
     return {std::nullopt, e.Message()};
   }
-}
-
-std::uint16_t ControlWord() {
-  std::uint16_t word;
-  asm volatile("fnstcw %0" : "=m"(word));
-  return word;
 }
 
 struct AcceptCase {
@@ -77,6 +70,10 @@ TEST_P(TextToRealTest, ReadsTextsWithTheMark) {
       {"1,42729929292222", 1.42729929292222L},
       {"0,1", 0.1L},
       {"18446744073709551615", 18446744073709551615.0L},  // 2^64 - 1, still exact
+      // 20 digits pass 2^64: 9999999999999999999 × 10 rounds to 10^20 - 8, and + 9 to 10^20.
+      {"99999999999999999999", 1e20L},
+      {"9999999999,9999999999", 1e10L},
+      {"-99999999999999999999E-20", -1},
       {"1E-4999", 0},  // far below the smallest denormal: silently zero
   };
   for (const auto& c : cases) {
@@ -91,7 +88,10 @@ TEST_P(TextToRealTest, GathersDigitByDigitRatherThanRoundingOnce) {
   // digit then adds 15 to 10 * 2^64, where the spacing is 16, and rounds down again. One
   // correct rounding of the whole would give 10 * 2^64 + 16.
   EXPECT_EQ(TextToReal("184467440737095516175"), 0x1.4p67L);
-  EXPECT_EQ(std::strtold("184467440737095516175", nullptr), 0x1.4p67L + 16);
+  // 10 * 2^64 + 16 is itself an extended value, yet its text reads as 10 * 2^64 all the same:
+  // the 2^64 + 1 of its first 20 digits has lost its 1 before the last digit comes.
+  EXPECT_EQ(TextToReal("184467440737095516176"), 0x1.4p67L);
+  EXPECT_EQ(TextToReal(Marked("18446744073709551617,6E1")), 0x1.4p67L);
 }
 
 TEST_P(TextToRealTest, KeepsTheSignOfZero) {
