@@ -11,7 +11,7 @@
 #include "calc/go.h"
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
-#include "recording_window.h"
+#include "support/recording_window.h"
 
 namespace terrak {
 namespace {
@@ -27,7 +27,7 @@ void Logl(benchmark::State& state) {
 
 void RunGo(benchmark::State& state, bool rods) {
   RecordingWindow window = DefaultWindow();
-  window.recording = false;
+  window.StopRecording();
   window.Value(Switch::Reinforce) = rods;
   for (auto _ : state) Go(window);
 }

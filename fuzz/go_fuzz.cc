@@ -10,7 +10,7 @@
 #include "numtext/errors.h"
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
-#include "recording_window.h"
+#include "support/recording_window.h"
 
 namespace {
 

@@ -3,17 +3,21 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "calc/go.h"
-#include "decimal_mark_scope.h"
-#include "recording_window.h"
+#include "support/decimal_mark_scope.h"
+#include "support/recording_window.h"
 
 namespace terrak {
 namespace {
 
 using enum Field;
+using enum TElectrodeLayout;
+using enum TElectrodeSection;
+using enum TContourShape;
 
 struct Example {
   const char* name;
@@ -21,10 +25,19 @@ struct Example {
   std::vector<std::pair<Field, const char*>> texts;
 };
 
-void WithRods(RecordingWindow& w, const char* count, int comboBox1) {
+// The position of the rods' soil item of so many ohm-metres; kNoItem when none is chosen.
+constexpr int kNoItem = -1;
+int RodSoilItem(int ohm_metres) {
+  for (std::size_t item = 0; item < kRodSoilItems.size(); ++item) {
+    if (kRodSoilItems[item] == ohm_metres) return static_cast<int>(item);
+  }
+  return kNoItem;
+}
+
+void WithRods(RecordingWindow& w, const char* count, int rod_soil_item) {
   w.Value(Switch::Reinforce) = true;
   w.Value(RodCount) = count;
-  w.Value(Choice::RodSoil) = comboBox1;
+  w.Value(Choice::RodSoil) = rod_soil_item;
 }
 
 const Example kExamples[] = {
@@ -45,7 +58,7 @@ const Example kExamples[] = {
       {MainResistance, "71.18251287"},
       {TotalResistance, "71.18251287"}}},
     {"two rods in 100 ohm-metres",
-     [](RecordingWindow& w) { WithRods(w, "2", 0); },
+     [](RecordingWindow& w) { WithRods(w, "2", RodSoilItem(100)); },
      {{MainResistance, "71.18251287"},
       {RodResistance, "47.93535057"},
       {ElectrodeCurrent, "26.93658801"},
@@ -56,7 +69,7 @@ const Example kExamples[] = {
       {RodUtilizationFactor, "    0.80"},
       {TotalResistance, "    7.15"}}},
     {"one rod in 1000 ohm-metres",
-     [](RecordingWindow& w) { WithRods(w, "1", 2); },
+     [](RecordingWindow& w) { WithRods(w, "1", RodSoilItem(1000)); },
      {{MainResistance, "71.18251287"},
       {RodResistance, "479.35350568"},
       {ElectrodeCurrent, "11.87975255"},
@@ -67,11 +80,11 @@ const Example kExamples[] = {
       {RodUtilizationFactor, "    1.00"},
       {TotalResistance, "    5.04"}}},
     {"rods in 500 ohm-metres",
-     [](RecordingWindow& w) { WithRods(w, "2", 1); },
+     [](RecordingWindow& w) { WithRods(w, "2", RodSoilItem(500)); },
      {{RodResistance, "239.67675284"}}},
     // No item chosen: no rod resistance, no current share, and the smallest column.
     {"rods with no soil chosen",
-     [](RecordingWindow& w) { WithRods(w, "4", -1); },
+     [](RecordingWindow& w) { WithRods(w, "4", kNoItem); },
      {{RodResistance, "0.00000000"},
       {ElectrodeCurrent, "0.00000000"},
       {ImpulseCoefficient, "    0.75"},
@@ -82,34 +95,34 @@ const Example kExamples[] = {
       {TotalResistance, "    0.00"}}},
     // About 2.8 kA per rod lies below the table: column 1.
     {"the default four rods",
-     [](RecordingWindow& w) { WithRods(w, "4", 0); },
+     [](RecordingWindow& w) { WithRods(w, "4", RodSoilItem(100)); },
      {{RodImpulseCoefficient, "    0.75"}, {RodUtilizationFactor, "    0.65"}}},
     {"contour of 8 m",
-     [](RecordingWindow& w) { w.Value(Choice::Layout) = 1; },
+     [](RecordingWindow& w) { w.Choose(elContour); },
      {{MainResistance, "6.62975492"}, {TotalResistance, "6.62975492"}, {ContourDiameter, "8"}}},
     {"contour 1 x 1 m",
      [](RecordingWindow& w) {
-       w.Value(Choice::Layout) = 1;
-       w.Value(Choice::ContourShape) = 1;
+       w.Choose(elContour);
+       w.Choose(csRectangle);
      },
      {{ContourDiameter, "1,12837916709551"}, {MainResistance, "29.41623920"}}},
     {"contour of 8 m with two rods: r = 4",
      [](RecordingWindow& w) {
-       w.Value(Choice::Layout) = 1;
-       WithRods(w, "2", 0);
+       w.Choose(elContour);
+       WithRods(w, "2", RodSoilItem(100));
      },
      {{RodUtilizationFactor, "    0.85"}}},
     {"vertical",
-     [](RecordingWindow& w) { w.Value(Choice::Layout) = 2; },
+     [](RecordingWindow& w) { w.Choose(elVertical); },
      {{MainResistance, "89.69463296"}}},
     {"vertical angle steel",
      [](RecordingWindow& w) {
-       w.Value(Choice::Layout) = 2;
+       w.Choose(elVertical);
        w.Value(Switch::AngleSteel) = true;
      },
      {{MainResistance, "90.51099109"}, {ElectrodeDiameter, "1,4273"}}},
     {"strip 0,4 x 4 cm",
-     [](RecordingWindow& w) { w.Value(Choice::Section) = 1; },
+     [](RecordingWindow& w) { w.Choose(esStrip); },
      {{ElectrodeDiameter, "1,42729929292222"}, {MainResistance, "71.18252075"}}},
     {"a typed resistivity of 150",
      [](RecordingWindow& w) { w.Value(Field::SoilResistivity) = "150"; },
@@ -133,20 +146,22 @@ TEST_F(GoExamples, GiveExactlyTheseTexts) {
 }
 
 TEST_F(GoExamples, TheRayCountDoesNotChangeTheMainResistance) {
-  for (const int page : {0, 1, 2}) {
+  for (const TElectrodeLayout layout : {elHorizontal, elContour, elVertical}) {
+    const std::string_view page = ItemNames(Choice::Layout)[static_cast<std::size_t>(layout)];
     RecordingWindow one = DefaultWindow(), four = DefaultWindow();
-    one.Value(Choice::Layout) = four.Value(Choice::Layout) = page;
+    one.Choose(layout);
+    four.Choose(layout);
     four.Value(RayCount) = "4";
     Go(one);
     Go(four);
-    EXPECT_EQ(four.Value(MainResistance), one.Value(MainResistance)) << "page " << page;
-    EXPECT_NE(four.Value(ElectrodeCurrent), one.Value(ElectrodeCurrent)) << "page " << page;
+    EXPECT_EQ(four.Value(MainResistance), one.Value(MainResistance)) << page;
+    EXPECT_NE(four.Value(ElectrodeCurrent), one.Value(ElectrodeCurrent)) << page;
   }
 }
 
 TEST_F(GoExamples, ARunWithoutRodsEmptiesTheRodFieldsOfTheLastRun) {
   RecordingWindow window = DefaultWindow();
-  WithRods(window, "2", 0);
+  WithRods(window, "2", RodSoilItem(100));
   Go(window);
   ASSERT_EQ(window.Value(TotalResistance), "    7.15");
   window.Value(Switch::Reinforce) = false;
@@ -161,17 +176,17 @@ TEST_F(GoExamples, ARunWithoutRodsEmptiesTheRodFieldsOfTheLastRun) {
 // The write-backs use the decimal mark, so that they read back on the next run.
 TEST_F(GoExamples, WriteBacksFeedTheNextRun) {
   RecordingWindow window = DefaultWindow();
-  window.Value(Choice::Section) = 1;
-  window.Value(Choice::Layout) = 1;
-  window.Value(Choice::ContourShape) = 1;
+  window.Choose(esStrip);
+  window.Choose(elContour);
+  window.Choose(csRectangle);
   Go(window);
-  const std::string fromStripAndRectangle = window.Value(MainResistance);
-  window.Value(Choice::Section) = 0;
-  window.Value(Choice::ContourShape) = 0;
+  const std::string from_strip_and_rectangle = window.Value(MainResistance);
+  window.Choose(esPipe);
+  window.Choose(csDiameter);
   Go(window);
   EXPECT_EQ(window.Value(ElectrodeDiameter), "1,42729929292222");
   EXPECT_EQ(window.Value(ContourDiameter), "1,12837916709551");
-  EXPECT_EQ(window.Value(MainResistance), fromStripAndRectangle);
+  EXPECT_EQ(window.Value(MainResistance), from_strip_and_rectangle);
 }
 
 TEST(GoWithPointMark, ReadsAndWritesBackWithThePoint) {
@@ -181,9 +196,9 @@ TEST(GoWithPointMark, ReadsAndWritesBackWithThePoint) {
   window.Value(ElectrodeDiameter) = "1.4273";
   window.Value(StripThickness) = "0.4";
   window.Value(RodDiameter) = "0.5";
-  window.Value(Choice::Section) = 1;
-  window.Value(Choice::Layout) = 1;
-  window.Value(Choice::ContourShape) = 1;
+  window.Choose(esStrip);
+  window.Choose(elContour);
+  window.Choose(csRectangle);
   Go(window);
   EXPECT_EQ(window.Value(ElectrodeDiameter), "1.42729929292222");
   EXPECT_EQ(window.Value(ContourDiameter), "1.12837916709551");

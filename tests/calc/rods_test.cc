@@ -5,13 +5,10 @@
 #include <string>
 
 #include "numtext/errors.h"
+#include "support/centimetres.h"
 
 namespace terrak {
 namespace {
-
-double Centimetres(long double typed) {
-  return Store(Extended(typed) / 100);
-}
 
 TEST(RodSpreadingResistance, OneRodOfTheWindowDefaults) {
   EXPECT_NEAR(RodSpreadingResistance(100, 0.8, 2, Centimetres(0.5L)), 47.93535057, 5e-9);

@@ -1,4 +1,5 @@
-// Sets the decimal mark for one scope and restores the previous one.
+// Sets the decimal mark for one scope and puts the previous mark back when the scope ends, also
+// when a failed assertion or an exception leaves it early. The one way tests set the mark.
 #pragma once
 
 #include "numtext/numtext.h"
