@@ -9,6 +9,7 @@
 
 #include "calc/go.h"
 #include "support/decimal_mark_scope.h"
+#include "support/fault_message.h"
 #include "support/recording_window.h"
 
 namespace terrak {
@@ -127,6 +128,44 @@ const Example kExamples[] = {
     {"a typed resistivity of 150",
      [](RecordingWindow& w) { w.Value(Field::SoilResistivity) = "150"; },
      {{MainResistance, "106.77376930"}}},
+    // The scaled diameter 0.95·d is stored before the logarithm; kept extended it would give
+    // 78.26098662.
+    {"angle steel of 1,4619 cm, 3,75 m long, in 264 ohm-metres",
+     [](RecordingWindow& w) {
+       w.Choose(elVertical);
+       w.Value(Switch::AngleSteel) = true;
+       w.Value(Field::SoilResistivity) = "264";
+       w.Value(RayLength) = "3,75";
+       w.Value(ElectrodeDiameter) = "1,4619";
+     },
+     {{MainResistance, "78.26098661"}, {ElectrodeDiameter, "1,4619"}}},
+    // Several rays share the current, and the impulse resistance is divided by the count and the
+    // rays' factor: 71.1825128655382 · 0.50 / (2 · 1.0), · 0.55 / (3 · 0.8), · 0.65 / (4 · 0.65).
+    {"two rays",
+     [](RecordingWindow& w) { w.Value(RayCount) = "2"; },
+     {{MainResistance, "71.18251287"},
+      {ElectrodeCurrent, "40.00000000"},
+      {ImpulseCoefficient, "    0.50"},
+      {MainImpulseResistance, "17.79562822"}}},
+    {"three rays",
+     [](RecordingWindow& w) { w.Value(RayCount) = "3"; },
+     {{ElectrodeCurrent, "26.66666667"},
+      {ImpulseCoefficient, "    0.55"},
+      {MainImpulseResistance, "16.31265920"}}},
+    {"four rays",
+     [](RecordingWindow& w) { w.Value(RayCount) = "4"; },
+     {{ElectrodeCurrent, "20.00000000"},
+      {ImpulseCoefficient, "    0.65"},
+      {MainImpulseResistance, "17.79562822"}}},
+    // The count and the rays' factor divide in every layout: 89.6946329597297 · 0.55 / (3 · 0.8).
+    {"vertical with three rays",
+     [](RecordingWindow& w) {
+       w.Choose(elVertical);
+       w.Value(RayCount) = "3";
+     },
+     {{MainResistance, "89.69463296"},
+      {ElectrodeCurrent, "26.66666667"},
+      {MainImpulseResistance, "20.55502005"}}},
 };
 
 class GoExamples : public testing::Test {
@@ -171,6 +210,29 @@ TEST_F(GoExamples, ARunWithoutRodsEmptiesTheRodFieldsOfTheLastRun) {
     EXPECT_EQ(window.Value(edit), "");
   EXPECT_EQ(window.Value(MainResistance), "71.18251287");
   EXPECT_EQ(window.Value(TotalResistance), "71.18251287");
+}
+
+// The natural resistance enters the parallel resistance at the reader's extended precision: one
+// beyond the double range leaves the main electrode's own impulse resistance, and only a product
+// beyond the extended range overflows.
+TEST_F(GoExamples, TheNaturalResistanceIsKeptExtended) {
+  const struct {
+    const char* natural_resistance;
+    const char* fault;
+    const char* main_impulse_resistance;
+  } cases[] = {
+      {"1E400", "", "27.04935489"},
+      {"-1E400", "", "27.04935489"},
+      {"1E4931", "Floating point overflow", ""},
+  };
+  for (const auto& c : cases) {
+    RecordingWindow window = DefaultWindow();
+    window.Value(Switch::NaturalGrounding) = true;
+    window.Value(NaturalResistance) = c.natural_resistance;
+    EXPECT_EQ(FaultMessage([&] { Go(window); }), c.fault) << c.natural_resistance;
+    EXPECT_EQ(window.Value(MainImpulseResistance), c.main_impulse_resistance)
+        << c.natural_resistance;
+  }
 }
 
 // The write-backs use the decimal mark, so that they read back on the next run.
