@@ -1,6 +1,7 @@
 // Times one run of Go on the window's defaults, with and without rods, beside one logl in the
 // same run, and ends with the ratio of their median times: "ratio GoRods/logl 18.5".
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -11,7 +12,7 @@
 #include "calc/go.h"
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
-#include "recording_window.h"
+#include "support/recording_window.h"
 
 namespace terrak {
 namespace {
@@ -27,7 +28,7 @@ void Logl(benchmark::State& state) {
 
 void RunGo(benchmark::State& state, bool rods) {
   RecordingWindow window = DefaultWindow();
-  window.recording = false;
+  window.StopRecording();
   window.Value(Switch::Reinforce) = rods;
   for (auto _ : state) Go(window);
 }
@@ -43,6 +44,7 @@ void GoPlain(benchmark::State& state) {
 // time, since the machine is shared and wall time counts the waits for another process.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  using ConsoleReporter::ConsoleReporter;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
@@ -53,6 +55,12 @@ class MedianReporter : public benchmark::ConsoleReporter {
   }
   std::map<std::string, double> medians;  // in the benchmarks' common time unit
 };
+
+// Colours for a terminal only, so that a piped or redirected run is plain text.
+benchmark::ConsoleReporter::OutputOptions ConsoleOptions() {
+  return isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                : benchmark::ConsoleReporter::OO_Tabular;
+}
 
 }  // namespace
 }  // namespace terrak
@@ -65,7 +73,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("GoRods", terrak::GoRods)->Repetitions(kRepetitions);
   benchmark::RegisterBenchmark("GoPlain", terrak::GoPlain)->Repetitions(kRepetitions);
   benchmark::Initialize(&argc, argv);
-  terrak::MedianReporter reporter;
+  terrak::MedianReporter reporter(terrak::ConsoleOptions());
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   const double logl = reporter.medians["logl"];

@@ -1,5 +1,6 @@
-// The one place where the calculation's vocabulary meets the window's control names ("Edit10",
-// "CheckBox3" ...) and the keys of saved input sets and batch columns ("depth", "reinforce" ...).
+// The one place where the calculation's vocabulary meets the window's control names and the
+// keys of saved input sets and batch columns ("depth", "reinforce" ...). The names themselves
+// are written only in control_names.cc.
 #pragma once
 
 #include <optional>

@@ -17,6 +17,9 @@ namespace terrak {
 
 namespace {
 
+// Every result text is right-aligned in at least this many characters.
+constexpr int kResultWidth = 8;
+
 // One run: a fresh record, filled step by step; every result text goes out as soon as it is
 // formed, so an error leaves exactly the earlier writes behind.
 class Calculation {
@@ -51,11 +54,11 @@ class Calculation {
     return Store(Extended(TextToReal(window_.Text(field))) / 100);
   }
   void Write(Field field, double value, int decimals) {
-    window_.SetText(field, FixedText(value, 8, decimals));
+    window_.SetText(field, FixedText(value, kResultWidth, decimals));
   }
 
   void ReadCommonInputs() {
-    input_.SoilResistivity = TextToInteger(window_.Text(Field::SoilResistivity));
+    input_.SoilResistivity = ReadInteger(Field::SoilResistivity);
     input_.Depth = ReadReal(Field::Depth);
     input_.LightningCurrent = ReadInteger(Field::LightningCurrent);
     input_.RayCount = ReadInteger(Field::RayCount);
@@ -121,15 +124,15 @@ class Calculation {
                                                    input_.RodLength, input_.RodDiameter);
     Write(Field::RodResistance, result_.RodResistance, 8);
     const double rod_group_resistance = Store(Extended(result_.RodResistance) / input_.RodCount);
-    const TCurrentSplit split =
+    const CurrentSplit split =
         SplitCurrent(rod_group_resistance, result_.MainResistance, input_.LightningCurrent);
-    main_current_ = split.MainCurrent;
-    rod_group_current_ = split.RodGroupCurrent;
+    main_current_ = split.main_current;
+    rod_group_current_ = split.rod_group_current;
   }
 
   // Without rods the total is the stationary resistance; natural grounding does not enter it.
   void WritePlainResult() {
-    const std::string text = FixedText(result_.MainResistance, 8, 8);
+    const std::string text = FixedText(result_.MainResistance, kResultWidth, 8);
     window_.SetText(Field::MainResistance, text);
     window_.SetText(Field::TotalResistance, text);
     main_current_ = input_.LightningCurrent;

@@ -29,7 +29,7 @@ int ImpulseColumn(double current) {
 }
 
 double LookupImpulseCoefficient(double rho, double length, double current) {
-  const Extended hundredths = ImpulseTable[Indx(rho, length) - 1][ImpulseColumn(current) - 1];
+  const Extended hundredths = kImpulseTable[Indx(rho, length) - 1][ImpulseColumn(current) - 1];
   return Store(hundredths / 100);
 }
 

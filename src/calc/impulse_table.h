@@ -9,7 +9,7 @@ namespace terrak {
 // Rows 1–3: ρ ≤ 300 with L > 15, 8 < L ≤ 15, L ≤ 8. Rows 4–7: 300 < ρ ≤ 800 with L > 25,
 // 15 < L ≤ 25, 8 < L ≤ 15, L ≤ 8. Rows 8–10: ρ > 800 with L > 25, 15 < L ≤ 25, L ≤ 15.
 // Column c stands for 10·c kA.
-inline constexpr std::uint8_t ImpulseTable[10][8] = {
+inline constexpr std::uint8_t kImpulseTable[10][8] = {
     {115, 107, 99, 95, 91, 89, 88, 88},  //
     {100, 90, 82, 76, 73, 69, 65, 60},   //
     {75, 65, 55, 50, 45, 42, 40, 38},    //

@@ -6,33 +6,33 @@
 namespace terrak {
 
 double EquivalentDiameter(double a, double b) {
-  const Extended A = a, B = b;
-  return Store(Sqrt((4 * A * B) / kPi));
+  return Store(Sqrt((4 * Extended(a) * b) / kPi));
 }
 
 namespace {
 
 // One horizontal ray of length L at depth h: ρ/(2πL) · [ln(2L/d) + ln(L/2h)].
-double RayResistance(Extended rho, Extended h, Extended L, Extended d) {
-  const Extended a = Ln((2 * L) / d);
-  const Extended b = Ln(L / (2 * h));
-  const Extended k = rho / (kTwoPi * L);
+double RayResistance(Extended rho, Extended depth, Extended length, Extended diameter) {
+  const Extended a = Ln((2 * length) / diameter);
+  const Extended b = Ln(length / (2 * depth));
+  const Extended k = rho / (kTwoPi * length);
   return Store((b + a) * k);
 }
 
 // A ring of diameter D at depth h: ρ/(2π²D) · [ln(8D/d) + ln(πD/4h)].
-double ContourResistance(Extended rho, Extended h, Extended D, Extended d) {
-  const Extended a = Ln((8 * D) / d);
-  const Extended b = Ln((kPi * D) / (4 * h));
-  const Extended k = rho / (kTwoPiSquared * D);
+double ContourResistance(Extended rho, Extended depth, Extended ring_diameter, Extended diameter) {
+  const Extended a = Ln((8 * ring_diameter) / diameter);
+  const Extended b = Ln((kPi * ring_diameter) / (4 * depth));
+  const Extended k = rho / (kTwoPiSquared * ring_diameter);
   return Store((b + a) * k);
 }
 
-// A single vertical electrode of length L: ρ/(2πL) · ln(4L/d'); depth plays no part.
-double VerticalResistance(Extended rho, Extended L, double d, bool angleSteel) {
-  const Extended dPrime = angleSteel ? Store(kAngleSteelScale * d) : d;
-  const Extended a = Ln((4 * L) / dPrime);
-  const Extended k = rho / (kTwoPi * L);
+// A single vertical electrode of length L: ρ/(2πL) · ln(4L/d'); depth plays no part. Angle
+// steel's scaled diameter is stored before use.
+double VerticalResistance(Extended rho, Extended length, double diameter, bool angle_steel) {
+  const Extended scaled = angle_steel ? Store(kAngleSteelScale * diameter) : diameter;
+  const Extended a = Ln((4 * length) / scaled);
+  const Extended k = rho / (kTwoPi * length);
   return Store(a * k);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "calc/grounding_input.h"
 #include "calc/grounding_window.h"
 
 namespace terrak {
@@ -26,6 +27,11 @@ class MemoryWindow : public GroundingWindow {
   int Value(Choice choice) const { return chosen_.at(static_cast<std::size_t>(choice)); }
   bool& Value(Switch check) { return checked_.at(static_cast<std::size_t>(check)); }
   bool Value(Switch check) const { return checked_.at(static_cast<std::size_t>(check)); }
+
+  // Chooses a page or item by what it is.
+  void Choose(TElectrodeSection section) { Value(Choice::Section) = static_cast<int>(section); }
+  void Choose(TContourShape shape) { Value(Choice::ContourShape) = static_cast<int>(shape); }
+  void Choose(TElectrodeLayout layout) { Value(Choice::Layout) = static_cast<int>(layout); }
 
  private:
   std::array<std::string, kFieldCount> texts_;

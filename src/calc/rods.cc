@@ -4,9 +4,9 @@
 
 namespace terrak {
 
-double RodSpreadingResistance(std::int32_t rodSoilResistivity, double depth, double rodLength,
-                              double rodDiameter) {
-  const Extended rho = rodSoilResistivity, t = depth, l = rodLength, d = rodDiameter;
+double RodSpreadingResistance(std::int32_t rod_soil_resistivity, double depth, double rod_length,
+                              double rod_diameter) {
+  const Extended rho = rod_soil_resistivity, t = depth, l = rod_length, d = rod_diameter;
   const Extended a = Ln((2 * t) / d);
   const Extended b = 0.5L * Ln((2 * l + l / 2) / (2 * l - l / 2));  // 5/3 for any l but 0
   const Extended k = rho / (kTwoPi * l);
@@ -16,20 +16,21 @@ double RodSpreadingResistance(std::int32_t rodSoilResistivity, double depth, dou
 namespace {
 
 // The smaller resistance over the larger, at most 1. Never stored: each use forms it afresh.
-Extended CurrentShare(double rodGroupResistance, double mainResistance) {
-  const Extended r = Extended(rodGroupResistance) / mainResistance;
-  if (r >= 1) return Extended(mainResistance) / rodGroupResistance;
+Extended CurrentShare(double rod_group_resistance, double main_resistance) {
+  const Extended r = Extended(rod_group_resistance) / main_resistance;
+  if (r >= 1) return Extended(main_resistance) / rod_group_resistance;
   return r;
 }
 
 }  // namespace
 
-TCurrentSplit SplitCurrent(double rodGroupResistance, double mainResistance,
-                           double lightningCurrent) {
-  TCurrentSplit split;
-  split.MainCurrent = Store(CurrentShare(rodGroupResistance, mainResistance) * lightningCurrent);
-  split.RodGroupCurrent =
-      Store((1 - CurrentShare(rodGroupResistance, mainResistance)) * split.MainCurrent);
+CurrentSplit SplitCurrent(double rod_group_resistance, double main_resistance,
+                          double lightning_current) {
+  CurrentSplit split;
+  split.main_current =
+      Store(CurrentShare(rod_group_resistance, main_resistance) * lightning_current);
+  split.rod_group_current =
+      Store((1 - CurrentShare(rod_group_resistance, main_resistance)) * split.main_current);
   return split;
 }
 

@@ -5,17 +5,17 @@
 namespace terrak {
 
 // Each later test that holds replaces the value of an earlier one.
-double RayGroupFactor(std::int32_t rayCount, double rayLength) {
+double RayGroupFactor(std::int32_t ray_count, double ray_length) {
   double f = 1.0;
-  if (rayCount == 3) {
-    if (rayLength < 41) f = 0.85;
-    if (rayLength < 21) f = 0.8;
-    if (rayLength < 11) f = 0.8;  // three short rays keep the 11-to-21 m value
+  if (ray_count == 3) {
+    if (ray_length < 41) f = 0.85;
+    if (ray_length < 21) f = 0.8;
+    if (ray_length < 11) f = 0.8;  // three short rays keep the 11-to-21 m value
   }
-  if (rayCount == 4) {
-    if (rayLength < 41) f = 0.75;
-    if (rayLength < 21) f = 0.7;
-    if (rayLength < 11) f = 0.65;
+  if (ray_count == 4) {
+    if (ray_length < 41) f = 0.75;
+    if (ray_length < 21) f = 0.7;
+    if (ray_length < 11) f = 0.65;
   }
   return f;
 }
@@ -24,23 +24,23 @@ double MainLength(const TGroundingInput& input) {
   return input.Layout == TElectrodeLayout::elContour ? input.ContourDiameter : input.RayLength;
 }
 
-double RodGroupFactor(std::int32_t rodCount, double mainLength, double rodLength,
-                      double factorInForce) {
+double RodGroupFactor(std::int32_t rod_count, double main_length, double rod_length,
+                      double factor_in_force) {
   // The ratio stays extended and is formed afresh for each test, so it is 3 exactly only when
-  // mainLength is exactly three times rodLength.
-  const auto lengthRatio = [=] { return Extended(mainLength) / rodLength; };
-  double f = factorInForce;
-  if (rodCount == 2) {
-    if (lengthRatio() < 3) f = 0.8;
-    if (lengthRatio() > 3) f = 0.85;
+  // main_length is exactly three times rod_length.
+  const auto length_ratio = [=] { return Extended(main_length) / rod_length; };
+  double f = factor_in_force;
+  if (rod_count == 2) {
+    if (length_ratio() < 3) f = 0.8;
+    if (length_ratio() > 3) f = 0.85;
   }
-  if (rodCount == 3) {
-    if (lengthRatio() < 3) f = 0.75;
-    if (lengthRatio() > 3) f = 0.8;
+  if (rod_count == 3) {
+    if (length_ratio() < 3) f = 0.75;
+    if (length_ratio() > 3) f = 0.8;
   }
-  if (rodCount == 4) {
-    if (lengthRatio() < 3) f = 0.65;
-    if (lengthRatio() > 3) f = 0.7;
+  if (rod_count == 4) {
+    if (length_ratio() < 3) f = 0.65;
+    if (length_ratio() > 3) f = 0.7;
   }
   return f;
 }

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <stdexcept>
+#include <string>
 
 #include "calc/control_names.h"
 #include "ui/combo_box.h"
@@ -13,19 +15,34 @@ namespace terrak {
 
 namespace {
 
-template <typename Widget, typename Meaning>
-Widget* Control(TForm1& form, Meaning meaning) {
-  const QString name = QString::fromLatin1(ControlName(meaning));
-  auto* control = form.findChild<Widget*>(name);
-  Q_ASSERT_X(control, "WindowAdapter", qPrintable(name));
+bool HoldsText(QObject* control) {
+  return qobject_cast<QLineEdit*>(control) || qobject_cast<TComboBox*>(control);
+}
+bool HoldsChoice(QObject* control) {
+  return qobject_cast<TRadioGroup*>(control) || qobject_cast<TComboBox*>(control) ||
+         qobject_cast<QTabWidget*>(control);
+}
+bool HoldsSwitch(QObject* control) {
+  return qobject_cast<QAbstractButton*>(control);
+}
+
+// The control of that name, which must be of a kind that serves the meaning. A window that lacks
+// one is a defect of the program, not of the user's input, so it stops the binding outright.
+template <typename Meaning>
+QObject* Control(TForm1& form, Meaning meaning, bool (*serves)(QObject*)) {
+  const std::string name(ControlName(meaning));
+  QObject* control = form.findChild<QObject*>(QString::fromStdString(name));
+  if (!control || !serves(control)) {
+    throw std::logic_error("the main window has no control " + name + " of the kind it needs");
+  }
   return control;
 }
 
-template <typename Widget, typename Meaning, std::size_t kCount>
-std::array<Widget*, kCount> Controls(TForm1& form) {
-  std::array<Widget*, kCount> controls{};
+template <typename Meaning, std::size_t kCount>
+std::array<QObject*, kCount> Controls(TForm1& form, bool (*serves)(QObject*)) {
+  std::array<QObject*, kCount> controls{};
   for (std::size_t i = 0; i < kCount; ++i) {
-    controls[i] = Control<Widget>(form, static_cast<Meaning>(i));
+    controls[i] = Control(form, static_cast<Meaning>(i), serves);
   }
   return controls;
 }
@@ -33,9 +50,9 @@ std::array<Widget*, kCount> Controls(TForm1& form) {
 }  // namespace
 
 WindowAdapter::WindowAdapter(TForm1& form)
-    : fields_(Controls<QObject, Field, kFieldCount>(form)),
-      choices_(Controls<QObject, Choice, kChoiceCount>(form)),
-      switches_(Controls<QAbstractButton, Switch, kSwitchCount>(form)) {}
+    : fields_(Controls<Field, kFieldCount>(form, HoldsText)),
+      choices_(Controls<Choice, kChoiceCount>(form, HoldsChoice)),
+      switches_(Controls<Switch, kSwitchCount>(form, HoldsSwitch)) {}
 
 std::string WindowAdapter::Text(Field field) {
   QObject* control = fields_.at(static_cast<std::size_t>(field));
@@ -44,8 +61,12 @@ std::string WindowAdapter::Text(Field field) {
 }
 
 void WindowAdapter::SetText(Field field, const std::string& text) {
-  qobject_cast<QLineEdit*>(fields_.at(static_cast<std::size_t>(field)))
-      ->setText(QString::fromStdString(text));
+  QObject* control = fields_.at(static_cast<std::size_t>(field));
+  if (auto* combo = qobject_cast<TComboBox*>(control)) {
+    combo->setEditText(QString::fromStdString(text));
+    return;
+  }
+  qobject_cast<QLineEdit*>(control)->setText(QString::fromStdString(text));
 }
 
 int WindowAdapter::Chosen(Choice choice) {
@@ -56,7 +77,7 @@ int WindowAdapter::Chosen(Choice choice) {
 }
 
 bool WindowAdapter::Checked(Switch check) {
-  return switches_.at(static_cast<std::size_t>(check))->isChecked();
+  return qobject_cast<QAbstractButton*>(switches_.at(static_cast<std::size_t>(check)))->isChecked();
 }
 
 }  // namespace terrak

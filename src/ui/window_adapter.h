@@ -1,13 +1,13 @@
 // Binds the operations a calculation needs to the controls of the main window, found by their
-// control names. Texts cross as UTF-8; a page, item or check state is read as the window shows
-// it at that moment.
+// control names (calc/control_names.h). Texts cross as UTF-8; a page, item or check state is read
+// as the window shows it at that moment. A control missing from the window, or of a kind that
+// cannot serve its meaning, throws std::logic_error naming it when the adapter is made.
 #pragma once
 
 #include <array>
 
 #include "calc/grounding_window.h"
 
-class QAbstractButton;
 class QObject;
 
 namespace terrak {
@@ -26,7 +26,7 @@ class WindowAdapter : public GroundingWindow {
  private:
   std::array<QObject*, kFieldCount> fields_;
   std::array<QObject*, kChoiceCount> choices_;
-  std::array<QAbstractButton*, kSwitchCount> switches_;
+  std::array<QObject*, kSwitchCount> switches_;
 };
 
 }  // namespace terrak

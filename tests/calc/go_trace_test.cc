@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "calc/go.h"
-#include "decimal_mark_scope.h"
 #include "numtext/errors.h"
-#include "recording_window.h"
+#include "support/decimal_mark_scope.h"
+#include "support/fault_message.h"
+#include "support/recording_window.h"
 
 namespace terrak {
 namespace {
 
 using enum Field;
+using enum TElectrodeLayout;
+using enum TElectrodeSection;
+using enum TContourShape;
 using Trace = std::vector<std::string>;
 
 struct Path {
@@ -32,7 +36,7 @@ const Path kPaths[] = {
       "write Edit18", "write Edit20"}},
     {"rays, strip, rods, natural grounding",
      [](RecordingWindow& w) {
-       w.Value(Choice::Section) = 1;
+       w.Choose(esStrip);
        w.Value(Switch::Reinforce) = w.Value(Switch::NaturalGrounding) = true;
      },
      {"read ComboBox2",   "read Edit10",  "read Edit1",   "read Edit2",   "read Edit3",
@@ -43,7 +47,7 @@ const Path kPaths[] = {
       "write Edit19"}},
     {"contour by diameter, pipe, rods",
      [](RecordingWindow& w) {
-       w.Value(Choice::Layout) = 1;
+       w.Choose(elContour);
        w.Value(Switch::Reinforce) = true;
      },
      {"read ComboBox2",   "read Edit10",  "read Edit1",        "read Edit2",       "read Edit3",
@@ -53,9 +57,9 @@ const Path kPaths[] = {
       "write Edit9",      "write Edit14", "write Edit18",      "write Edit21",     "write Edit19"}},
     {"contour as rectangle, strip, natural grounding",
      [](RecordingWindow& w) {
-       w.Value(Choice::Section) = 1;
-       w.Value(Choice::Layout) = 1;
-       w.Value(Choice::ContourShape) = 1;
+       w.Choose(esStrip);
+       w.Choose(elContour);
+       w.Choose(csRectangle);
        w.Value(Switch::NaturalGrounding) = true;
      },
      {"read ComboBox2",   "read Edit10",  "read Edit1",   "read Edit2",   "read Edit3",
@@ -66,8 +70,8 @@ const Path kPaths[] = {
       "write Edit20"}},
     {"contour as rectangle, pipe, rods, natural grounding",
      [](RecordingWindow& w) {
-       w.Value(Choice::Layout) = 1;
-       w.Value(Choice::ContourShape) = 1;
+       w.Choose(elContour);
+       w.Choose(csRectangle);
        w.Value(Switch::Reinforce) = w.Value(Switch::NaturalGrounding) = true;
      },
      {"read ComboBox2",   "read Edit10",    "read Edit1",        "read Edit2",       "read Edit3",
@@ -78,8 +82,8 @@ const Path kPaths[] = {
       "write Edit18",     "write Edit21",   "write Edit19"}},
     {"vertical, strip, natural grounding",
      [](RecordingWindow& w) {
-       w.Value(Choice::Section) = 1;
-       w.Value(Choice::Layout) = 2;
+       w.Choose(esStrip);
+       w.Choose(elVertical);
        w.Value(Switch::NaturalGrounding) = true;
      },
      {"read ComboBox2",   "read Edit10",    "read Edit1",   "read Edit2",   "read Edit3",
@@ -89,7 +93,7 @@ const Path kPaths[] = {
       "write Edit21",     "write Edit18",   "write Edit20"}},
     {"vertical, pipe, rods",
      [](RecordingWindow& w) {
-       w.Value(Choice::Layout) = 2;
+       w.Choose(elVertical);
        w.Value(Switch::Reinforce) = true;
      },
      {"read ComboBox2",   "read Edit10",  "read Edit1",        "read Edit2",     "read Edit3",
@@ -128,8 +132,8 @@ TEST_F(GoTrace, ReadsAndWritesInOrderOnEachPath) {
 }
 
 // Which text field a read event names, if any: the edits and ComboBox2's text.
-bool IsTextRead(const RecordingWindow::Event& e) {
-  return !e.write && (e.control.starts_with("Edit") || e.control == "ComboBox2");
+bool IsTextRead(const RecordingWindow::Event& event) {
+  return !event.write && (event.control.starts_with("Edit") || event.control == "ComboBox2");
 }
 
 void MakeUnreadable(RecordingWindow& w, const std::string& control, const std::string& text) {
@@ -145,30 +149,25 @@ TEST_F(GoTrace, ARejectedTextStopsAtItsRead) {
   for (const Path& path : kPaths) {
     RecordingWindow complete = PathWindow(path);
     Go(complete);
-    const Trace completeTrace = complete.Trace();
-    for (std::size_t at = 0; at < complete.events.size(); ++at) {
-      const RecordingWindow::Event& read = complete.events[at];
+    const Trace complete_trace = complete.Trace();
+    for (std::size_t at = 0; at < complete.Events().size(); ++at) {
+      const RecordingWindow::Event& read = complete.Events()[at];
       if (!IsTextRead(read)) continue;
       RecordingWindow window = PathWindow(path);
       MakeUnreadable(window, read.control, bad);
-      std::string message;
-      try {
-        Go(window);
-      } catch (const EConvertError& e) {
-        message = e.Message();
-      }
+      const std::string message = FaultMessage<EConvertError>([&] { Go(window); });
       const std::string where = std::string(path.name) + ", " + read.control;
       EXPECT_TRUE(message == "'1.5' is not a valid integer value" ||
                   message == "'1.5' is not a valid floating point value")
           << where << ": " << message;
-      const Trace expected(completeTrace.begin(), completeTrace.begin() + at + 1);
+      const Trace expected(complete_trace.begin(), complete_trace.begin() + at + 1);
       EXPECT_EQ(window.Trace(), expected) << where;
 
       RecordingWindow untouched = PathWindow(path);
       MakeUnreadable(untouched, read.control, bad);
       std::set<std::string> written;
-      for (const auto& e : window.events) {
-        if (e.write) written.insert(e.control);
+      for (const auto& event : window.Events()) {
+        if (event.write) written.insert(event.control);
       }
       for (int n = 0; n < kFieldCount; ++n) {
         const auto field = static_cast<Field>(n);
@@ -184,7 +183,7 @@ struct Fault {
   const char* name;
   std::function<void(RecordingWindow&)> setup;
   const char* message;
-  const char* lastEvent;  // the trace's last entry when the fault is raised
+  const char* last_event;  // the trace's last entry when the fault is raised
 };
 
 constexpr const char* kZeroDivide = "Floating point division by zero";
@@ -204,13 +203,13 @@ const Fault kFaults[] = {
     {"L = 0, vertical",
      [](RecordingWindow& w) {
        w.Value(RayLength) = "0";
-       w.Value(Choice::Layout) = 2;
+       w.Choose(elVertical);
      },
      kZeroDivide, "read CheckBox1"},
     {"D = 0",
      [](RecordingWindow& w) {
        w.Value(ContourDiameter) = "0";
-       w.Value(Choice::Layout) = 1;
+       w.Choose(elContour);
      },
      kZeroDivide, "read Edit15"},
     {"negative ray length", [](RecordingWindow& w) { w.Value(RayLength) = "-1"; }, kInvalid,
@@ -219,14 +218,14 @@ const Fault kFaults[] = {
      "read PageControl1"},
     {"negative strip side",
      [](RecordingWindow& w) {
-       w.Value(Choice::Section) = 1;
+       w.Choose(esStrip);
        w.Value(StripThickness) = "-0,4";
      },
      kInvalid, "read Edit6"},
     {"negative rectangle side",
      [](RecordingWindow& w) {
-       w.Value(Choice::Layout) = 1;
-       w.Value(Choice::ContourShape) = 1;
+       w.Choose(elContour);
+       w.Choose(csRectangle);
        w.Value(ContourWidth) = "-1";
      },
      kInvalid, "read Edit17"},
@@ -273,15 +272,10 @@ TEST_F(GoTrace, AFaultStopsAtItsStep) {
     fault.setup(window);
     const std::string edit11 = window.Value(ElectrodeDiameter),
                       edit15 = window.Value(ContourDiameter);
-    std::string message;
-    try {
-      Go(window);
-    } catch (const EMathError& e) {
-      message = e.Message();
-    }
+    const std::string message = FaultMessage<EMathError>([&] { Go(window); });
     EXPECT_EQ(message, fault.message) << fault.name;
-    ASSERT_FALSE(window.events.empty()) << fault.name;
-    EXPECT_EQ(window.Trace().back(), fault.lastEvent) << fault.name;
+    ASSERT_FALSE(window.Events().empty()) << fault.name;
+    EXPECT_EQ(window.Trace().back(), fault.last_event) << fault.name;
     EXPECT_EQ(window.Value(ElectrodeDiameter), edit11)
         << fault.name;  // no write-back after a fault
     EXPECT_EQ(window.Value(ContourDiameter), edit15) << fault.name;

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "numtext/errors.h"
 
 namespace terrak {
@@ -68,6 +77,125 @@ TEST(LookupImpulseCoefficient, TakesTheEntryOfRowAndColumnInHundredths) {
     EXPECT_EQ(LookupImpulseCoefficient(c.rho, c.length, c.current), c.coefficient)
         << c.rho << ", " << c.length << " m, " << c.current << " kA";
   }
+}
+
+// One row of the table as typed from the method into tests/calc/data/impulse_table.csv: its
+// resistivity class and length band (a bound left empty is open) and its entries in hundredths.
+struct TranscribedRow {
+  int row = 0;
+  std::optional<double> resistivity_above, resistivity_up_to, length_above, length_up_to;
+  std::array<int, 8> hundredths{};
+};
+
+std::optional<double> Bound(const std::string& cell) {
+  if (cell.empty()) return std::nullopt;
+  return std::stod(cell);
+}
+
+std::vector<TranscribedRow> Transcription() {
+  std::ifstream file(TERRAK_IMPULSE_TABLE_CSV);
+  EXPECT_TRUE(file) << TERRAK_IMPULSE_TABLE_CSV;
+  std::vector<TranscribedRow> rows;
+  std::string line;
+  std::getline(file, line);  // the column heads
+  while (std::getline(file, line)) {
+    std::vector<std::string> cells;
+    std::stringstream fields(line);
+    for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
+    if (line.ends_with(',')) cells.emplace_back();
+    EXPECT_EQ(cells.size(), 13u) << line;
+    if (cells.size() != 13) continue;
+    TranscribedRow row;
+    row.row = std::stoi(cells[0]);
+    row.resistivity_above = Bound(cells[1]);
+    row.resistivity_up_to = Bound(cells[2]);
+    row.length_above = Bound(cells[3]);
+    row.length_up_to = Bound(cells[4]);
+    for (std::size_t column = 0; column < 8; ++column) {
+      row.hundredths[column] = std::stoi(cells[5 + column]);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(ImpulseTable, IsTheTranscriptionEntryForEntry) {
+  const std::vector<TranscribedRow> rows = Transcription();
+  ASSERT_EQ(rows.size(), 10u);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    EXPECT_EQ(rows[r].row, static_cast<int>(r + 1));
+    for (std::size_t c = 0; c < 8; ++c) {
+      EXPECT_EQ(static_cast<int>(kImpulseTable[r][c]), rows[r].hundredths[c])
+          << "row " << r + 1 << ", column " << c + 1;
+    }
+  }
+}
+
+// Values inside a class or band and on its edges: just above an open lower bound, exactly on an
+// upper bound (which belongs to the band), and well inside an open side.
+std::vector<double> Samples(std::optional<double> above, std::optional<double> up_to,
+                            double far_below) {
+  std::vector<double> samples;
+  if (above) {
+    samples.push_back(std::nextafter(*above, std::numeric_limits<double>::infinity()));
+  } else {
+    samples.push_back(far_below);
+  }
+  samples.push_back(up_to ? *up_to : 10 * *above);
+  return samples;
+}
+
+// Every row is reached for its own class and band, and gives its own entries at the current of
+// each column, so every one of the 80 entries is read through the lookup.
+TEST(LookupImpulseCoefficient, GivesEveryEntryOnTheEdgesOfItsClassAndBand) {
+  for (const TranscribedRow& row : Transcription()) {
+    for (const double rho : Samples(row.resistivity_above, row.resistivity_up_to, 0)) {
+      for (const double length : Samples(row.length_above, row.length_up_to, 0.5)) {
+        EXPECT_EQ(Indx(rho, length), row.row) << "rho " << rho << ", length " << length;
+        for (int column = 1; column <= 8; ++column) {
+          EXPECT_EQ(LookupImpulseCoefficient(rho, length, 10.0 * column),
+                    row.hundredths[static_cast<std::size_t>(column - 1)] / 100.0)
+              << "row " << row.row << ", rho " << rho << ", length " << length << ", "
+              << 10 * column << " kA";
+        }
+      }
+    }
+  }
+}
+
+// Properties of the whole table, held by the program's copy and by the transcription alike: a
+// larger current never raises the coefficient, except in row 7 from 30 to 40 kA (0.36, then
+// 0.39); and at 10 kA a longer band of a class has the larger coefficient.
+template <typename Entry>
+void ExpectTheTablesShape(const char* which, Entry entry) {
+  for (int row = 1; row <= 10; ++row) {
+    for (int column = 2; column <= 8; ++column) {
+      const bool the_one_rise = row == 7 && column == 4;
+      if (the_one_rise) {
+        EXPECT_GT(entry(row, column), entry(row, column - 1)) << which;
+      } else {
+        EXPECT_LE(entry(row, column), entry(row, column - 1))
+            << which << ": row " << row << ", column " << column;
+      }
+    }
+  }
+  const std::vector<std::vector<int>> classes = {{1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10}};
+  for (const std::vector<int>& rows : classes) {
+    for (std::size_t band = 1; band < rows.size(); ++band) {
+      EXPECT_GT(entry(rows[band - 1], 1), entry(rows[band], 1)) << which << ": row " << rows[band];
+    }
+  }
+}
+
+TEST(ImpulseTable, FallsWithTheCurrentAndWithTheLengthSaveRowSeven) {
+  ExpectTheTablesShape("the program's table", [](int row, int column) {
+    return static_cast<int>(kImpulseTable[row - 1][column - 1]);
+  });
+  const std::vector<TranscribedRow> rows = Transcription();
+  ASSERT_EQ(rows.size(), 10u);
+  ExpectTheTablesShape("the transcription", [&](int row, int column) {
+    return rows[static_cast<std::size_t>(row - 1)].hundredths[static_cast<std::size_t>(column - 1)];
+  });
 }
 
 }  // namespace

@@ -7,16 +7,13 @@
 
 #include "calc/constants.h"
 #include "numtext/extended.h"
+#include "support/centimetres.h"
+#include "support/fault_message.h"
 
 namespace terrak {
 namespace {
 
 using enum TElectrodeLayout;
-
-// A length typed in centimetres, as the record holds it.
-double Centimetres(long double typed) {
-  return Store(Extended(typed) / 100);
-}
 
 // The window's defaults: ρ 100, depth 0.8 m, one ray of 1 m, a pipe of 1.4273 cm, contour 8 m.
 TGroundingInput Defaults(TElectrodeLayout layout) {
@@ -31,11 +28,25 @@ TGroundingInput Defaults(TElectrodeLayout layout) {
   return input;
 }
 
-TEST(Constants, AreTheExtendedValuesTheFormulasName) {
-  EXPECT_EQ(kPi.value(), 0xc.90fdaa22168c235p-2L);  // π rounded up in its 64th bit
-  EXPECT_EQ(kTwoPi.value(), 2 * kPi.value());
-  EXPECT_EQ(kTwoPiSquared.value(), (kTwoPi * kPi).value());
-  EXPECT_NE(kAngleSteelScale.value(), 0.95);  // the extended value, not the double
+// The constants against the numbers themselves. In hexadecimal, π = 0xC.90FDAA22168C234 C4C6...p-2:
+// the 64 bits, then a remainder of more than half a unit, so the nearest value rounds up.
+TEST(Constants, AreTheExtendedValuesNearestToTheirNumbers) {
+  EXPECT_EQ(kPi.value(), 0xc.90fdaa22168c235p-2L);
+  EXPECT_EQ(kPi.value(), std::numbers::pi_v<long double>);
+  // Doubling is exact: the same 64 bits, one binade up.
+  EXPECT_EQ(kTwoPi.value(), 0xc.90fdaa22168c235p-1L);
+  // 0.95 = 0xF.333...p-4, the remainder 0.2 of a unit: rounded down, and not the double 0.95.
+  EXPECT_EQ(kAngleSteelScale.value(), 0xf.333333333333333p-4L);
+  EXPECT_NE(kAngleSteelScale.value(), static_cast<long double>(0.95));
+}
+
+// 2π² = 19.73920880217871723766898199975230227...; its nearest 64-bit value ends in ...2D2, while
+// the product (2π)·π of the two rounded constants, rounded once, ends one unit higher.
+TEST(Constants, TwoPiSquaredIsTheRoundedProductNotTheNearestValue) {
+  constexpr long double kNearest = 0x9.de9e64df22ef2d2p+1L;
+  EXPECT_EQ(kNearest, 19.73920880217871723766898199975230227L);
+  EXPECT_EQ(kTwoPiSquared.value(), 0x9.de9e64df22ef2d3p+1L);
+  EXPECT_EQ(kTwoPiSquared.value(), std::nextafter(kNearest, 20.0L));
 }
 
 TEST(EquivalentDiameter, IsTheDiameterOfTheCircleOfEqualArea) {
@@ -113,16 +124,16 @@ TEST(SpreadingResistance, FaultsAtTheFailingStep) {
   constexpr const char* kInvalid = "Invalid floating point operation";
   auto d0 = [](auto& in) { in.ElectrodeDiameter = 0; };
   auto h0 = [](auto& in) { in.Depth = 0; };
-  auto L0 = [](auto& in) { in.RayLength = 0; };
+  auto l0 = [](auto& in) { in.RayLength = 0; };
   const FaultCase cases[] = {
       {"rays, d = 0", With(Defaults(elHorizontal), d0), kZeroDivide},
       {"contour, d = 0", With(Defaults(elContour), d0), kZeroDivide},
       {"vertical, d = 0", With(Defaults(elVertical), d0), kZeroDivide},
-      {"rays, d = 0 and L = 0", With(With(Defaults(elHorizontal), d0), L0), kInvalid},
+      {"rays, d = 0 and L = 0", With(With(Defaults(elHorizontal), d0), l0), kInvalid},
       {"rays, h = 0", With(Defaults(elHorizontal), h0), kZeroDivide},
       {"contour, h = 0", With(Defaults(elContour), h0), kZeroDivide},
-      {"rays, L = 0", With(Defaults(elHorizontal), L0), kZeroDivide},
-      {"vertical, L = 0", With(Defaults(elVertical), L0), kZeroDivide},
+      {"rays, L = 0", With(Defaults(elHorizontal), l0), kZeroDivide},
+      {"vertical, L = 0", With(Defaults(elVertical), l0), kZeroDivide},
       {"contour, D = 0", With(Defaults(elContour), [](auto& in) { in.ContourDiameter = 0; }),
        kZeroDivide},
       {"rays, negative L", With(Defaults(elHorizontal), [](auto& in) { in.RayLength = -1; }),
@@ -135,13 +146,7 @@ TEST(SpreadingResistance, FaultsAtTheFailingStep) {
        With(Defaults(elVertical), [](auto& in) { in.ElectrodeDiameter = -0.01; }), kInvalid},
   };
   for (const auto& c : cases) {
-    std::string message;
-    try {
-      SpreadingResistance(c.input);
-    } catch (const EMathError& e) {
-      message = e.Message();
-    }
-    EXPECT_EQ(message, c.message) << c.name;
+    EXPECT_EQ(FaultMessage<EMathError>([&] { SpreadingResistance(c.input); }), c.message) << c.name;
   }
 }
 

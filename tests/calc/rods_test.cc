@@ -5,13 +5,10 @@
 #include <string>
 
 #include "numtext/errors.h"
+#include "support/centimetres.h"
 
 namespace terrak {
 namespace {
-
-double Centimetres(long double typed) {
-  return Store(Extended(typed) / 100);
-}
 
 TEST(RodSpreadingResistance, OneRodOfTheWindowDefaults) {
   EXPECT_NEAR(RodSpreadingResistance(100, 0.8, 2, Centimetres(0.5L)), 47.93535057, 5e-9);
@@ -31,30 +28,30 @@ TEST(SplitCurrent, TheMainElectrodeTakesTheSmallerShare) {
   const double rod = RodSpreadingResistance(100, 0.8, 2, Centimetres(0.5L));
 
   // Two rods: their group has the smaller resistance, r < 1, and the share is r itself.
-  const TCurrentSplit two = SplitCurrent(Store(Extended(rod) / 2), main, 80);
-  EXPECT_NEAR(two.MainCurrent, 80 * 0.33670735, 1e-6);
-  EXPECT_NEAR(two.MainCurrent, 26.93658801, 5e-9);
-  EXPECT_NEAR(two.RodGroupCurrent, 17.8668408, 1e-7);
+  const CurrentSplit two = SplitCurrent(Store(Extended(rod) / 2), main, 80);
+  EXPECT_NEAR(two.main_current, 80 * 0.33670735, 1e-6);
+  EXPECT_NEAR(two.main_current, 26.93658801, 5e-9);
+  EXPECT_NEAR(two.rod_group_current, 17.8668408, 1e-7);
 
   // One rod in 1000 ohm-metres: r > 1, and the share is main over rods.
-  const TCurrentSplit one =
+  const CurrentSplit one =
       SplitCurrent(RodSpreadingResistance(1000, 0.8, 2, Centimetres(0.5L)), main, 80);
-  EXPECT_NEAR(one.MainCurrent, 11.87975255, 5e-9);
-  EXPECT_NEAR(one.MainCurrent / 80, 0.14849690, 1e-8);
+  EXPECT_NEAR(one.main_current, 11.87975255, 5e-9);
+  EXPECT_NEAR(one.main_current / 80, 0.14849690, 1e-8);
   // The rods get the complement of the share applied to the main current, not to 80 kA.
-  EXPECT_NEAR(one.RodGroupCurrent, (1 - 0.1484969) * one.MainCurrent, 1e-6);
+  EXPECT_NEAR(one.rod_group_current, (1 - 0.1484969) * one.main_current, 1e-6);
 }
 
 TEST(SplitCurrent, EqualResistancesGiveEverythingToTheMainElectrode) {
-  const TCurrentSplit split = SplitCurrent(5, 5, 80);
-  EXPECT_EQ(split.MainCurrent, 80);
-  EXPECT_EQ(split.RodGroupCurrent, 0);
+  const CurrentSplit split = SplitCurrent(5, 5, 80);
+  EXPECT_EQ(split.main_current, 80);
+  EXPECT_EQ(split.rod_group_current, 0);
 }
 
 TEST(SplitCurrent, RodsOfNoResistanceLeaveNoCurrent) {
-  const TCurrentSplit split = SplitCurrent(0, 71.18, 80);
-  EXPECT_EQ(split.MainCurrent, 0);
-  EXPECT_EQ(split.RodGroupCurrent, 0);
+  const CurrentSplit split = SplitCurrent(0, 71.18, 80);
+  EXPECT_EQ(split.main_current, 0);
+  EXPECT_EQ(split.rod_group_current, 0);
 }
 
 TEST(SplitCurrent, AMainResistanceOfZeroFaults) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "../support/decimal_mark_scope.h"
+#include "support/decimal_mark_scope.h"
 #include "numtext/numtext.h"
 
 namespace terrak {

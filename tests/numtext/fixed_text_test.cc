@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "../support/decimal_mark_scope.h"
+#include "support/decimal_mark_scope.h"
 #include "numtext/numtext.h"
 
 namespace terrak {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "../support/decimal_mark_scope.h"
+#include "support/decimal_mark_scope.h"
 #include "numtext/numtext.h"
 
 namespace terrak {

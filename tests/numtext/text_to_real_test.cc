@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "../support/decimal_mark_scope.h"
+#include "support/decimal_mark_scope.h"
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
 #include "x87_control_word.h"

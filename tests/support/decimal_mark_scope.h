@@ -1,5 +1,5 @@
-// Sets the process-wide decimal mark for one scope and gives the previous one back when the
-// scope ends, also when a test fails or throws on the way.
+// Sets the decimal mark for one scope and puts the previous mark back when the scope ends, also
+// when a failed assertion or an exception leaves it early. The one way tests set the mark.
 #pragma once
 
 #include "numtext/numtext.h"

@@ -38,12 +38,15 @@ class ProbeWindow : public terrak::WindowAdapter {
   using WindowAdapter::WindowAdapter;
 
   std::string Text(terrak::Field field) override {
-    const auto written = writes.find(field);
-    return written != writes.end() ? written->second : WindowAdapter::Text(field);
+    const auto written = writes_.find(field);
+    return written != writes_.end() ? written->second : WindowAdapter::Text(field);
   }
-  void SetText(terrak::Field field, const std::string& text) override { writes[field] = text; }
+  void SetText(terrak::Field field, const std::string& text) override { writes_[field] = text; }
 
-  std::map<terrak::Field, std::string> writes;
+  const std::map<terrak::Field, std::string>& Writes() const { return writes_; }
+
+ private:
+  std::map<terrak::Field, std::string> writes_;
 };
 
 class Monkey {
@@ -180,7 +183,7 @@ class Monkey {
       ++calculations;
       QCOMPARE(reporter_->reports.size(), before);
       terrak::WindowAdapter shown(form_);
-      for (const auto& [field, text] : probe.writes) QCOMPARE(shown.Text(field), text);
+      for (const auto& [field, text] : probe.Writes()) QCOMPARE(shown.Text(field), text);
     }
   }
 

@@ -4,9 +4,11 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <stdexcept>
 
 #include "numtext/numtext.h"
 #include "recording_reporter.h"
@@ -26,6 +28,9 @@ class WindowAdapterTest : public QObject {
   void ReadsTheInitialChoices();
   void ReadsChangedChoices();
   void TypedComboTextChoosesNoItem();
+  void AMissingControlStopsTheBinding();
+  void AControlOfTheWrongKindStopsTheBinding();
+  void TheButtonReportsAMissingControl();
 };
 
 void WindowAdapterTest::TextsCrossAsUtf8() {
@@ -43,6 +48,8 @@ void WindowAdapterTest::TextsCrossAsUtf8() {
   QCOMPARE(form.Edit18->text(), "ом");
   form.ComboBox2->setEditText("150");
   QCOMPARE(window.Text(Field::SoilResistivity), std::string("150"));
+  window.SetText(Field::SoilResistivity, "500");
+  QCOMPARE(form.ComboBox2->currentText(), "500");
 }
 
 void WindowAdapterTest::ReadsTheInitialChoices() {
@@ -104,6 +111,52 @@ void WindowAdapterTest::TypedComboTextChoosesNoItem() {
   QTest::keyClick(form.ComboBox2, Qt::Key_Return);
   QCOMPARE(window.Text(Field::SoilResistivity), std::string("150"));
   QCOMPARE(form.ComboBox2->count(), 3);
+}
+
+// The message of the error that binding the window raises, or "" when it binds.
+QString BindingFault(TForm1& form) {
+  try {
+    WindowAdapter window(form);
+  } catch (const std::logic_error& error) {
+    return QString::fromUtf8(error.what());
+  }
+  return {};
+}
+
+void WindowAdapterTest::AMissingControlStopsTheBinding() {
+  RecordingReporter reporter;
+  TForm1 form(reporter);
+  QCOMPARE(BindingFault(form), QString());
+  for (QObject* control :
+       std::initializer_list<QObject*>{form.Edit10, form.ComboBox2, form.Edit19, form.RadioGroup2,
+                                       form.ComboBox1, form.PageControl1, form.CheckBox3}) {
+    const QString name = control->objectName();
+    control->setObjectName("Renamed");
+    QCOMPARE(BindingFault(form),
+             "the main window has no control " + name + " of the kind it needs");
+    control->setObjectName(name);
+  }
+  QCOMPARE(BindingFault(form), QString());
+}
+
+void WindowAdapterTest::AControlOfTheWrongKindStopsTheBinding() {
+  RecordingReporter reporter;
+  TForm1 form(reporter);
+  form.Edit10->setObjectName("Renamed");
+  form.CheckBox1->setObjectName("Edit10");  // a check box holds no text
+  QVERIFY(BindingFault(form).contains("Edit10"));
+}
+
+// A window without a control the calculation needs says so at the first calculation and
+// computes nothing.
+void WindowAdapterTest::TheButtonReportsAMissingControl() {
+  RecordingReporter reporter;
+  TForm1 form(reporter);
+  form.Edit9->setObjectName("Renamed");
+  form.Button1->click();
+  QCOMPARE(reporter.reports.size(), 1);
+  QVERIFY(reporter.reports.last().contains("Edit9"));
+  QCOMPARE(form.Edit7->text(), QString());
 }
 
 }  // namespace terrak

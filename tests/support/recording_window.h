@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/control_names.h"
@@ -14,22 +15,21 @@ class RecordingWindow : public MemoryWindow {
  public:
   struct Event {
     bool write;
-    std::string control;  // "Edit11", "ComboBox2", "CheckBox3", ...
+    std::string control;  // the control's name in the window
     std::string text;     // the text written; empty for a read
   };
 
   using MemoryWindow::MemoryWindow;
 
-  bool recording = true;  // off for timing
-  std::vector<Event> events;
+  const std::vector<Event>& Events() const { return events_; }
+  // Timing runs log nothing.
+  void StopRecording() { recording_ = false; }
 
-  // "read Edit10", "write Edit22", ... in order.
+  // "read <control>" or "write <control>", in order.
   std::vector<std::string> Trace() const {
     std::vector<std::string> trace;
-    for (const Event& e : events) {
-      std::string entry = e.write ? "write " : "read ";
-      entry += e.control;
-      trace.push_back(std::move(entry));
+    for (const Event& event : events_) {
+      trace.push_back((event.write ? "write " : "read ") + event.control);
     }
     return trace;
   }
@@ -53,8 +53,11 @@ class RecordingWindow : public MemoryWindow {
 
  private:
   void Log(bool write, std::string_view control, const std::string& text = {}) {
-    if (recording) events.push_back({write, std::string(control), text});
+    if (recording_) events_.push_back({write, std::string(control), text});
   }
+
+  std::vector<Event> events_;
+  bool recording_ = true;
 };
 
 // The window as it opens, with "," as the decimal mark.
