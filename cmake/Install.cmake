@@ -8,7 +8,7 @@ if(TARGET terrak)
   install(TARGETS terrak RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/data/terrak.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${PROJECT_SOURCE_DIR}/data/io.github.terrak.Terrak.metainfo.xml
+  install(FILES ${TERRAK_GENERATED_DIR}/io.github.terrak.Terrak.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${PROJECT_SOURCE_DIR}/data/icons/terrak-32.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME terrak.png)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "terrak_version.h"
 #include "ui/pictures.h"
 
 namespace terrak {
@@ -12,7 +13,7 @@ void SetApplicationIdentity() {
   // The window class and the desktop file are both "terrak", so the desktop finds its entry.
   QApplication::setApplicationName(QStringLiteral("terrak"));
   QApplication::setDesktopFileName(QStringLiteral("terrak"));
-  QApplication::setApplicationVersion(QStringLiteral("1.0.3.19"));
+  QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
   QApplication::setWindowIcon(ApplicationIcon());
 }
 

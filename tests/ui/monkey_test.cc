@@ -28,8 +28,17 @@
 
 namespace {
 
-constexpr std::uint32_t kSeed = 20031219;
-constexpr int kSteps = 20000;
+// TERRAK_MONKEY_SEED and TERRAK_MONKEY_EVENTS choose another walk or a longer one.
+int FromEnvironment(const char* name, int fallback) {
+  if (!qEnvironmentVariableIsSet(name)) return fallback;
+  bool ok = false;
+  const int value = qEnvironmentVariableIntValue(name, &ok);
+  if (!ok || value < 0)
+    qFatal("%s is not a whole number: %s", name, qPrintable(qEnvironmentVariable(name)));
+  return value;
+}
+const std::uint32_t kSeed = FromEnvironment("TERRAK_MONKEY_SEED", 20031219);
+const int kSteps = FromEnvironment("TERRAK_MONKEY_EVENTS", 20000);
 
 // Reads the window as the calculation does, but keeps its writes to itself, so a calculation can
 // be tried before the button runs it.

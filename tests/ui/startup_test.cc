@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "recording_reporter.h"
+#include "terrak_version.h"
 #include "ui/application.h"
 #include "ui/close_button.h"
 #include "ui/identity.h"
@@ -48,7 +49,7 @@ class StartupTest : public QObject {
     QCOMPARE(QApplication::applicationDisplayName(), QApplication::applicationName());
     QCOMPARE(QApplication::applicationName(), QString("terrak"));
     QCOMPARE(QApplication::desktopFileName(), QString("terrak"));
-    QCOMPARE(QApplication::applicationVersion(), QString("1.0.3.19"));
+    QCOMPARE(QApplication::applicationVersion(), QString(terrak::kVersion));
   }
 
   // 32 x 32 in no more than the 16 colours of a 4-bit icon.
