@@ -13,20 +13,26 @@ namespace {
 // would make the box so. A zero-width space allows a break and shows nothing.
 constexpr qsizetype kUnbrokenRun = 32;
 
-QString Breakable(const QString& text) {
-  QString breakable;
+// The text written visibly, with a break allowed after every kUnbrokenRun characters without a
+// space; never inside a surrogate pair or an escape.
+QString VisibleBreakable(const QString& text) {
+  QString shown;
   qsizetype run = 0;
-  for (QChar c : text) {
-    if (c.isSpace()) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool pair =
+        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    const QString piece = VisibleText(text.mid(i, pair ? 2 : 1));
+    if (pair) ++i;
+    if (piece[0].isSpace()) {
       run = 0;
-    } else if (run >= kUnbrokenRun && !c.isLowSurrogate()) {
-      breakable += QChar(0x200B);
+    } else if (run >= kUnbrokenRun) {
+      shown += QChar(0x200B);
       run = 0;
     }
-    breakable += c;
-    ++run;
+    shown += piece;
+    run += piece.size();
   }
-  return breakable;
+  return shown;
 }
 
 // Where to cut `text` near `at` without parting a surrogate pair.
@@ -54,10 +60,10 @@ QString ShownReportText(const QString& text) {
   if (quoted.size() > kLongQuote) {
     const qsizetype head = CutNear(quoted, kLongQuote / 2);
     const qsizetype tail = CutNear(quoted, quoted.size() - kLongQuote / 2);
-    shown = Breakable(VisibleText(quoted.left(head))) + QChar(0x2026) +
-            Breakable(VisibleText(quoted.mid(tail)));
+    shown =
+        VisibleBreakable(quoted.left(head)) + QChar(0x2026) + VisibleBreakable(quoted.mid(tail));
   } else {
-    shown = Breakable(VisibleText(quoted));
+    shown = VisibleBreakable(quoted);
   }
   return VisibleText(text.left(open + 1)) + shown + VisibleText(text.mid(close));
 }

@@ -12,7 +12,7 @@ namespace terrak {
 
 class MainWindowFixture {
  public:
-  explicit MainWindowFixture(char mark = ',') : saved_mark_(DecimalMark()) { SetDecimalMark(mark); }
+  explicit MainWindowFixture(char mark = ',') : saved_mark_(Swap(mark)) {}
   ~MainWindowFixture() { SetDecimalMark(saved_mark_); }
   MainWindowFixture(const MainWindowFixture&) = delete;
   MainWindowFixture& operator=(const MainWindowFixture&) = delete;
@@ -31,7 +31,13 @@ class MainWindowFixture {
   }
 
  private:
-  // Set before the window is made: it writes its default numbers with the mark.
+  static char Swap(char mark) {
+    const char saved = DecimalMark();
+    SetDecimalMark(mark);
+    return saved;
+  }
+
+  // Set before the window is made, which writes its default numbers with the mark.
   char saved_mark_;
 
  public:
