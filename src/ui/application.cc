@@ -23,6 +23,7 @@ int RunTerrak(int argc, char** argv) {
   SetApplicationIdentity();
   MessageBoxReporter reporter;
   TerrakWindows windows(reporter);
+  reporter.SetOwner(&windows.Form1);
   QuitOnFirstExpose measurement_hook(windows.Form1);
   windows.Form1.show();
   return QApplication::exec();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <exception>
 #include <string>
 
@@ -14,6 +15,12 @@ namespace terrak {
 // character's code lies above that of ".", so "…value" gets one and "…value'" does not.
 QString ReportText(const std::string& message);
 
+// The report as the box shows it, readable on any screen: invisible characters written as
+// escapes, a quoted text longer than kLongQuote elided in the middle, and a break allowed inside
+// long unbroken runs of it. The message's own words stay as they are.
+inline constexpr qsizetype kLongQuote = 300;
+QString ShownReportText(const QString& text);
+
 // Where reports go: a message box in the program, a recorder in tests.
 class ErrorReporter {
  public:
@@ -21,10 +28,15 @@ class ErrorReporter {
   virtual void Report(const QString& text) = 0;
 };
 
-// The application-modal stop box titled with the application's name, plain text, one OK.
+// The application-modal stop box titled with the application's name, plain text, one OK,
+// centred over its owner. A shortened text keeps the whole one in the box's details.
 class MessageBoxReporter : public ErrorReporter {
  public:
+  void SetOwner(QWidget* owner) { owner_ = owner; }
   void Report(const QString& text) override;
+
+ private:
+  QWidget* owner_ = nullptr;
 };
 
 // Runs a handler; an error it raises ends it there and is reported once. No exception leaves,

@@ -68,11 +68,12 @@ QLineEdit* MakeResult(QWidget* parent, const char* name, QRect place, const QStr
   return edit;
 }
 
-TComboBox* MakeComboBox(QWidget* parent, const char* name, QRect place, const QString& caption) {
-  auto* combo = Named(new TComboBox({"100", "500", "1000"}, parent), name, place);
+TComboBox* MakeComboBox(QWidget* parent, const char* name, QRect place, const QString& caption,
+                        TComboBox::Style style) {
+  auto* combo = Named(new TComboBox({"100", "500", "1000"}, style, parent), name, place);
   combo->SetItemIndex(0);
   combo->setAccessibleName(caption);
-  combo->lineEdit()->setAccessibleName(caption);
+  if (QLineEdit* edit = combo->lineEdit()) edit->setAccessibleName(caption);
   return combo;
 }
 
@@ -149,7 +150,8 @@ void TForm1::CreateMenu() {
 void TForm1::CreateControls(QWidget* client) {
   // Common inputs.
   Label10 = MakeLabel(client, "Label10", {16, 0}, tr("Проводимость"));
-  ComboBox2 = MakeComboBox(client, "ComboBox2", {16, 16, 73, 21}, tr("Проводимость"));
+  ComboBox2 = MakeComboBox(client, "ComboBox2", {16, 16, 73, 21}, tr("Проводимость"),
+                           TComboBox::Style::DropDown);
   Label1 = MakeLabel(client, "Label1", {112, 0}, tr("Ток молнии"));
   Edit1 = MakeEdit(client, "Edit1", {104, 16, 65, 21}, "80", tr("Ток молнии"));
   Edit1->setReadOnly(true);
@@ -224,7 +226,9 @@ void TForm1::CreateControls(QWidget* client) {
   Label13 = MakeLabel(client, "Label13", {272, 176}, tr("Диаметр cм"));
   Edit12 = MakeEdit(client, "Edit12", {280, 192, 49, 21}, WithDecimalMark("0,5"), tr("Диаметр cм"));
   Label8 = MakeLabel(client, "Label8", {360, 176}, tr("Проводимость"));
-  ComboBox1 = MakeComboBox(client, "ComboBox1", {360, 192, 73, 21}, tr("Проводимость"));
+  // A pick-list: a typed value would choose no item and count as 0 Ω·m.
+  ComboBox1 = MakeComboBox(client, "ComboBox1", {360, 192, 73, 21}, tr("Проводимость"),
+                           TComboBox::Style::DropDownList);
   for (QWidget* rod : std::initializer_list<QWidget*>{Label14, Edit13, UpDown2, Label12, Edit4,
                                                       Label13, Edit12, Label8, ComboBox1}) {
     rod->hide();
@@ -348,6 +352,7 @@ void TForm1::BindHandlers() {
                                        Edit15, Edit13, Edit4, Edit12, ComboBox1, Edit23}) {
     num_pad_->Watch(field);
   }
+  num_pad_->WatchOtherBoxes(this);
 }
 
 void TForm1::Go() {

@@ -1,11 +1,18 @@
-// The key filter of the number fields: digits and control keys pass, a typed "." or "," becomes
-// the current decimal mark, everything else is swallowed. Pasted text is not filtered.
+// What may enter the window's text boxes. In the number fields one rule holds for every way in:
+// a typed key, a key event carrying several characters, an input method's commit, a paste (by
+// key, context menu or middle button) and a drop: digits pass, "." and "," become the current
+// decimal mark, everything else is refused, character by character. The other boxes take any
+// text, with invisible characters written visibly. No box cuts a long text.
 #pragma once
 
 #include <QObject>
 #include <QSet>
 
+class QDropEvent;
+class QInputMethodEvent;
 class QKeyEvent;
+class QLineEdit;
+class QWidget;
 
 namespace terrak {
 
@@ -15,26 +22,40 @@ class ErrorReporter;
 // With mark ',': '7' -> '7', '.' -> ',', '\b' -> '\b', '-' -> 0, 'е' (Cyrillic) -> 0.
 char32_t NumPadChar(char32_t typed, char mark);
 
-// Watches the key presses of the fields it is installed on and applies NumPadChar to the
-// character each one types. Keys that type nothing and shortcuts held with Ctrl, Alt or Meta
-// pass untouched, so editing keys, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z keep working.
+// NumPadChar over a text that enters a number field in one piece. The control characters that
+// NumPadChar lets through enter nothing, as typing them enters nothing: "0.8 m\t" -> "0,8".
+QString NumPadText(const QString& text, char mark);
+
 class NumPadFilter : public QObject {
   Q_OBJECT
 
  public:
   NumPadFilter(ErrorReporter& reporter, QObject* parent);
 
-  void Watch(QObject* field);
+  // A number field: a line edit or a combo box, editable or a pick-list.
+  void Watch(QWidget* field);
+  // Every other line edit inside `window`.
+  void WatchOtherBoxes(QWidget* window);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Returns whether the key is consumed here (swallowed, or entered as another character).
+  // Each returns whether the event is consumed here.
   bool NumPad(QObject* sender, const QKeyEvent& key);
+  bool KeyText(QObject* sender, const QKeyEvent& key);
+  bool Drop(QObject* sender, QDropEvent& drop);
+  bool ContextMenu(QLineEdit& edit, QPoint where);
+  void CommitText(QObject* sender, QInputMethodEvent& input);
+
+  // The text that enters `field` for `text`, by the field's rule.
+  QString Admitted(QObject* field, const QString& text) const;
+  void Paste(QLineEdit& edit, const QString& text);
+  bool Resend(QObject* receiver, QEvent& event);
 
   ErrorReporter& reporter_;
-  QSet<QObject*> fields_;
+  QSet<QObject*> number_fields_;
+  QSet<QObject*> other_boxes_;
   bool resending_ = false;
 };
 

@@ -6,10 +6,11 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <optional>
 
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
-#include "recording_reporter.h"
+#include "support/main_window_fixture.h"
 #include "ui/combo_box.h"
 #include "ui/main_window.h"
 #include "ui/radio_group.h"
@@ -46,21 +47,20 @@ class CalculationTest : public QObject {
  private:
   void SetRods(const QString& count, const QString& length, const QString& diameter, int item);
 
+  std::optional<MainWindowFixture> window_;
   RecordingReporter* reporter_ = nullptr;
   TForm1* form_ = nullptr;
 };
 
 void CalculationTest::init() {
-  SetDecimalMark(',');
-  reporter_ = new RecordingReporter;
-  form_ = new TForm1(*reporter_);
-  form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form_));
+  window_.emplace();
+  reporter_ = &window_->reporter;
+  form_ = &window_->form;
+  QVERIFY(window_->Show());
 }
 
 void CalculationTest::cleanup() {
-  delete form_;
-  delete reporter_;
+  window_.reset();
 }
 
 void CalculationTest::SetRods(const QString& count, const QString& length, const QString& diameter,

@@ -9,9 +9,10 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
+#include <optional>
 
 #include "numtext/numtext.h"
-#include "recording_reporter.h"
+#include "support/main_window_fixture.h"
 #include "ui/close_button.h"
 #include "ui/combo_box.h"
 #include "ui/main_window.h"
@@ -63,22 +64,21 @@ class HandlersTest : public QObject {
   void LocaleChangeRereadsTheDecimalMark();
 
  private:
+  std::optional<MainWindowFixture> window_;
   RecordingReporter* reporter_ = nullptr;
   TForm1* form_ = nullptr;
 };
 
 void HandlersTest::init() {
-  SetDecimalMark(',');
-  reporter_ = new RecordingReporter;
-  form_ = new TForm1(*reporter_);
-  form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form_));
+  window_.emplace();
+  reporter_ = &window_->reporter;
+  form_ = &window_->form;
+  QVERIFY(window_->Show());
 }
 
 void HandlersTest::cleanup() {
   QVERIFY(reporter_->reports.isEmpty());
-  delete form_;
-  delete reporter_;
+  window_.reset();
 }
 
 void HandlersTest::CrossSection_data() {

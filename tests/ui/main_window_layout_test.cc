@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "numtext/numtext.h"
-#include "recording_reporter.h"
+#include "support/main_window_fixture.h"
 #include "ui/combo_box.h"
 #include "ui/main_window.h"
 #include "ui/radio_group.h"
@@ -56,7 +56,6 @@ class MainWindowLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { SetDecimalMark(','); }
 
   void Controls_data();
   void Controls();
@@ -167,8 +166,8 @@ void MainWindowLayoutTest::Controls() {
   QFETCH(bool, visible);
   QFETCH(bool, readOnly);
 
-  RecordingReporter reporter;
-  TForm1 form(reporter);
+  MainWindowFixture window;
+  TForm1& form = window.form;
   auto* widget = form.findChild<QWidget*>(QTest::currentDataTag());
   QVERIFY(widget);
   QCOMPARE(widget->metaObject()->className(), kind);
@@ -204,9 +203,8 @@ void MainWindowLayoutTest::DecimalTextsFollowTheMark_data() {
 
 void MainWindowLayoutTest::DecimalTextsFollowTheMark() {
   QFETCH(char, mark);
-  SetDecimalMark(mark);
-  RecordingReporter reporter;
-  TForm1 form(reporter);
+  MainWindowFixture window(mark);
+  TForm1& form = window.form;
   const QString m(QChar::fromLatin1(mark));
   QCOMPARE(form.Edit10->text(), "0" + m + "8");
   QCOMPARE(form.Edit11->text(), "1" + m + "4273");
@@ -231,8 +229,8 @@ void MainWindowLayoutTest::UpDownSettings() {
   QFETCH(int, max);
   QFETCH(int, increment);
   QFETCH(int, position);
-  RecordingReporter reporter;
-  TForm1 form(reporter);
+  MainWindowFixture window;
+  TForm1& form = window.form;
   auto* up_down = form.findChild<TUpDown*>(QTest::currentDataTag());
   QVERIFY(up_down);
   QCOMPARE(up_down->Associate()->objectName(), associate);
@@ -243,8 +241,8 @@ void MainWindowLayoutTest::UpDownSettings() {
 }
 
 void MainWindowLayoutTest::ChoicesAtStart() {
-  RecordingReporter reporter;
-  TForm1 form(reporter);
+  MainWindowFixture window;
+  TForm1& form = window.form;
   QCOMPARE(form.RadioGroup1->ItemIndex(), 0);
   QCOMPARE(form.RadioGroup2->ItemIndex(), 0);
   QCOMPARE(form.ComboBox1->ItemIndex(), 0);
@@ -255,8 +253,10 @@ void MainWindowLayoutTest::ChoicesAtStart() {
     QStringList shown;
     for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
     QCOMPARE(shown, items);
-    QVERIFY(combo->isEditable());
   }
+  // The main soil takes any typed value; the rods' soil is one of its items.
+  QVERIFY(form.ComboBox2->isEditable());
+  QVERIFY(!form.ComboBox1->isEditable());
   QCOMPARE(form.RadioGroup1->Button(0)->text(), "Труба");
   QCOMPARE(form.RadioGroup1->Button(1)->text(), "Полоса");
   QCOMPARE(form.RadioGroup2->Button(0)->text(), "Диаметр");
@@ -273,10 +273,9 @@ void MainWindowLayoutTest::ChoicesAtStart() {
 }
 
 void MainWindowLayoutTest::Window() {
-  RecordingReporter reporter;
-  TForm1 form(reporter);
-  form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  MainWindowFixture window;
+  TForm1& form = window.form;
+  QVERIFY(window.Show());
   QCOMPARE(form.objectName(), "Form1");
   QCOMPARE(form.windowTitle(), "Заземление");
   QCOMPARE(form.pos(), QPoint(48, 227));
@@ -294,8 +293,8 @@ void MainWindowLayoutTest::Window() {
 }
 
 void MainWindowLayoutTest::Menu() {
-  RecordingReporter reporter;
-  TForm1 form(reporter);
+  MainWindowFixture window;
+  TForm1& form = window.form;
   const QList<QAction*> top = form.menuBar()->actions();
   QCOMPARE(top.size(), 2);
   QCOMPARE(top[0]->text(), "File");
@@ -329,15 +328,14 @@ void MainWindowLayoutTest::CaptionsFitAndDoNotOverlap() {
   QFETCH(int, page);
   QFETCH(int, shape);
   QFETCH(bool, rods);
-  RecordingReporter reporter;
-  TForm1 form(reporter);
-  form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  MainWindowFixture window;
+  TForm1& form = window.form;
+  QVERIFY(window.Show());
   QTest::mouseClick(form.RadioGroup1->Button(section), Qt::LeftButton);
   form.CheckBox3->setChecked(rods);
   form.PageControl1->setCurrentIndex(page);
   QTest::mouseClick(form.RadioGroup2->Button(shape), Qt::LeftButton);
-  QVERIFY(reporter.reports.isEmpty());
+  QVERIFY(window.reporter.reports.isEmpty());
 
   // Every tab shows in full, without scroll arrows.
   auto* tabs = form.PageControl1->findChild<QTabBar*>();

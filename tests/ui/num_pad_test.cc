@@ -1,19 +1,22 @@
 // The key filter of the number fields: per class of character on a "," system and on a "."
-// system, in each field it serves and in those it does not; editing keys, shortcuts and pasted
-// text pass untouched.
+// system, in each field it serves and in those it does not; editing keys and shortcuts pass; the
+// same rule for every other way text comes in; no box cuts a long text.
 #include "ui/num_pad.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
+#include <optional>
 
 #include "numtext/numtext.h"
-#include "recording_reporter.h"
+#include "support/main_window_fixture.h"
 #include "ui/combo_box.h"
 #include "ui/main_window.h"
 #include "ui/radio_group.h"
@@ -54,29 +57,31 @@ class NumPadTest : public QObject {
   void FieldsServed_data();
   void FieldsServed();
   void EditingKeysPass();
-  void ShortcutsAndPastePass();
+  void ShortcutsPassAndPasteIsFiltered();
+  void EveryWayInFollowsTheRule_data();
+  void EveryWayInFollowsTheRule();
+  void OtherBoxesShowInvisibleCharacters_data();
+  void OtherBoxesShowInvisibleCharacters();
+  void NoBoxCutsALongText();
+  void RodSoilIsAPickList();
 
  private:
   // Brings the field on screen, focuses it and empties it.
   QWidget* Prepare(const QString& name);
 
-  RecordingReporter* reporter_ = nullptr;
+  std::optional<MainWindowFixture> window_;
   TForm1* form_ = nullptr;
 };
 
 void NumPadTest::init() {
-  SetDecimalMark(',');
-  reporter_ = new RecordingReporter;
-  form_ = new TForm1(*reporter_);
-  form_->show();
-  form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form_));
+  window_.emplace();
+  form_ = &window_->form;
+  QVERIFY(window_->Activate());
 }
 
 void NumPadTest::cleanup() {
-  QVERIFY(reporter_->reports.isEmpty());
-  delete form_;
-  delete reporter_;
+  QVERIFY(window_->reporter.reports.isEmpty());
+  window_.reset();
 }
 
 QWidget* NumPadTest::Prepare(const QString& name) {
@@ -162,7 +167,7 @@ void NumPadTest::FieldsServed_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("shown");
   for (const char* name : {"ComboBox2", "Edit10", "Edit5", "Edit6", "Edit11", "Edit2", "Edit3",
-                           "Edit15", "Edit13", "Edit4", "Edit12", "ComboBox1", "Edit23"}) {
+                           "Edit15", "Edit13", "Edit4", "Edit12", "Edit23"}) {
     QTest::newRow(name) << name << "3,5";
   }
   // The rectangle's sides and the results take any character.
@@ -200,7 +205,7 @@ void NumPadTest::EditingKeysPass() {
   QCOMPARE(QApplication::focusWidget(), form_->RadioGroup1->Button(0));
 }
 
-void NumPadTest::ShortcutsAndPastePass() {
+void NumPadTest::ShortcutsPassAndPasteIsFiltered() {
   QWidget* sides = Prepare("Edit16");
   Type(sides, "x-1");
   QTest::keyClick(sides, Qt::Key_A, Qt::ControlModifier);
@@ -209,20 +214,183 @@ void NumPadTest::ShortcutsAndPastePass() {
 
   QWidget* depth = Prepare("Edit10");
   QTest::keyClick(depth, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(form_->Edit10->text(), "x-1");
+  QCOMPARE(form_->Edit10->text(), "1");
   QTest::keyClick(depth, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(form_->Edit10->text(), "");
   QApplication::clipboard()->setText("2.5 m");
-  form_->Edit10->paste();  // as the context menu does
-  QCOMPARE(form_->Edit10->text(), "2.5 m");
+  QTest::keyClick(depth, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(depth, Qt::Key_Insert, Qt::ShiftModifier);
+  QCOMPARE(form_->Edit10->text(), "2,5");
   QTest::keyClick(depth, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(depth, Qt::Key_X, Qt::ControlModifier);
   QCOMPARE(form_->Edit10->text(), "");
-  QCOMPARE(QApplication::clipboard()->text(), "2.5 m");
+  QCOMPARE(QApplication::clipboard()->text(), "2,5");
 
+  // Nothing admitted: the selection stays, as it does for a refused key.
+  QApplication::clipboard()->setText("abc");
+  Type(depth, "12");
+  QTest::keyClick(depth, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(depth, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(form_->Edit10->text(), "12");
+  QCOMPARE(form_->Edit10->selectedText(), "12");
+
+  QApplication::clipboard()->setText("-1.5e3");
   QWidget* resistivity = Prepare("ComboBox2");
   QTest::keyClick(resistivity, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(form_->ComboBox2->currentText(), "2.5 m");
+  QCOMPARE(form_->ComboBox2->currentText(), "1,53");
+}
+
+namespace {
+
+enum class Way { KeyEvent, InputMethod, PasteKey, ContextMenu, Drop };
+
+// Brings `text` into the focused `field` the given way, as Qt delivers it.
+void Enter(QWidget* field, Way way, const QString& text) {
+  QLineEdit* edit = LineEditOf(field);
+  switch (way) {
+    case Way::KeyEvent:
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text, Qt::NoModifier);
+      break;
+    case Way::InputMethod: {
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QApplication::sendEvent(field, &commit);
+      break;
+    }
+    case Way::PasteKey:
+      QApplication::clipboard()->setText(text);
+      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case Way::ContextMenu: {
+      QApplication::clipboard()->setText(text);
+      QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                              edit->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(edit, &click);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) action->trigger();
+      }
+      menu->close();
+      break;
+    }
+    case Way::Drop: {
+      // A drop arrives after the drag has entered and moved over the box.
+      QMimeData data;
+      data.setText(text);
+      const QPoint at(edit->width() - 2, edit->height() / 2);
+      QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(edit, &enter);
+      QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(edit, &move);
+      QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(edit, &drop);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void NumPadTest::EveryWayInFollowsTheRule_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<int>("way");
+  QTest::addColumn<char>("mark");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("shown");
+  const std::pair<Way, const char*> ways[] = {{Way::KeyEvent, "key event"},
+                                              {Way::InputMethod, "input method"},
+                                              {Way::PasteKey, "Ctrl+V"},
+                                              {Way::ContextMenu, "context menu"},
+                                              {Way::Drop, "drop"}};
+  for (const char* field : {"Edit10", "ComboBox2"}) {
+    for (const auto& [way, name] : ways) {
+      auto row = [&](const char* what, char mark, const QString& text, const QString& shown) {
+        QTest::addRow("%s, %s, %s", field, name, what)
+            << field << static_cast<int>(way) << mark << text << shown;
+      };
+      row("two digits", ',', "12", "12");
+      row("full stop on a comma system", ',', "0.8", "0,8");
+      row("comma on a full-stop system", '.', "0,8", "0.8");
+      row("letters and signs refused", ',', QString::fromUtf8("-0,8абв e+1"), "0,81");
+      row("control characters enter nothing", ',',
+          QString::fromUtf16(u"1\t2\n3\r\0"
+                             "4",
+                             8),
+          "1234");
+      row("nothing admitted", ',', "x", "");
+    }
+  }
+}
+
+void NumPadTest::EveryWayInFollowsTheRule() {
+  QFETCH(QString, field);
+  QFETCH(int, way);
+  QFETCH(char, mark);
+  QFETCH(QString, text);
+  QFETCH(QString, shown);
+  SetDecimalMark(mark);
+  QWidget* widget = Prepare(field);
+  Enter(widget, static_cast<Way>(way), text);
+  QCOMPARE(LineEditOf(widget)->text(), shown);
+}
+
+void NumPadTest::OtherBoxesShowInvisibleCharacters_data() {
+  QTest::addColumn<int>("way");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("shown");
+  for (Way way : {Way::KeyEvent, Way::InputMethod, Way::PasteKey, Way::ContextMenu, Way::Drop}) {
+    QTest::addRow("way %d: letters and signs", static_cast<int>(way))
+        << static_cast<int>(way) << "-3.5x"
+        << "-3.5x";
+    QTest::addRow("way %d: control characters", static_cast<int>(way))
+        << static_cast<int>(way)
+        << QString::fromUtf16(
+               u"1\t2\n3\0"
+               "4\x7f",
+               8)
+        << "1\\t2\\n3\\u00004\\u007f";
+    QTest::addRow("way %d: lone surrogate", static_cast<int>(way))
+        << static_cast<int>(way) << QString::fromUtf16(u"5\xd800") << "5\\ud800";
+  }
+}
+
+void NumPadTest::OtherBoxesShowInvisibleCharacters() {
+  QFETCH(int, way);
+  QFETCH(QString, text);
+  QFETCH(QString, shown);
+  QWidget* sides = Prepare("Edit16");
+  Enter(sides, static_cast<Way>(way), text);
+  QCOMPARE(form_->Edit16->text(), shown);
+}
+
+void NumPadTest::NoBoxCutsALongText() {
+  const QString spaces(40000, ' ');
+  for (QLineEdit* edit : form_->findChildren<QLineEdit*>()) {
+    edit->setText(spaces + "0,8");
+    QCOMPARE(edit->text().size(), spaces.size() + 3);
+  }
+  // Typed after a long text, too.
+  QWidget* resistivity = Prepare("ComboBox2");
+  form_->ComboBox2->lineEdit()->setText(spaces);
+  form_->ComboBox2->lineEdit()->end(false);
+  Type(resistivity, "0.8");
+  QCOMPARE(form_->ComboBox2->currentText(), spaces + "0,8");
+}
+
+void NumPadTest::RodSoilIsAPickList() {
+  form_->CheckBox3->setChecked(true);
+  QWidget* rod_soil = form_->ComboBox1;
+  QVERIFY(!form_->ComboBox1->isEditable());
+  QVERIFY(form_->ComboBox1->lineEdit() == nullptr);
+  rod_soil->setFocus();
+  // Keys can only choose an item; whatever is typed, the text shown is the item chosen.
+  for (const QString& typed : {QString("700"), QString("5"), QString("-x."), QString("1000")}) {
+    Type(rod_soil, typed);
+    const int chosen = form_->ComboBox1->ItemIndex();
+    QVERIFY(chosen >= 0);
+    QCOMPARE(form_->ComboBox1->currentText(), form_->ComboBox1->itemText(chosen));
+  }
 }
 
 }  // namespace terrak

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "numtext/numtext.h"
-#include "recording_reporter.h"
+#include "support/main_window_fixture.h"
 #include "ui/combo_box.h"
 #include "ui/main_window.h"
 #include "ui/radio_group.h"
@@ -44,7 +44,6 @@ class TabOrderTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { SetDecimalMark(','); }
 
   void WalksTheWindowAndAnnouncesEachControl_data();
   void WalksTheWindowAndAnnouncesEachControl();
@@ -101,11 +100,9 @@ void TabOrderTest::WalksTheWindowAndAnnouncesEachControl() {
   QFETCH(bool, rods);
   QFETCH(QStringList, walk);
 
-  RecordingReporter reporter;
-  TForm1 form(reporter);
-  form.show();
-  form.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
+  MainWindowFixture window;
+  TForm1& form = window.form;
+  QVERIFY(window.Activate());
   form.RadioGroup1->Button(section)->click();
   form.CheckBox3->setChecked(rods);
   form.PageControl1->setCurrentIndex(page);
@@ -124,11 +121,9 @@ void TabOrderTest::WalksTheWindowAndAnnouncesEachControl() {
 }
 
 void TabOrderTest::ShiftTabWalksBack() {
-  RecordingReporter reporter;
-  TForm1 form(reporter);
-  form.show();
-  form.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
+  MainWindowFixture window;
+  TForm1& form = window.form;
+  QVERIFY(window.Activate());
   form.Edit10->setFocus();
   QTest::keyClick(form.Edit10, Qt::Key_Backtab, Qt::ShiftModifier);
   QCOMPARE(QApplication::focusWidget(), form.ComboBox2);

@@ -6,28 +6,10 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "numtext/numtext.h"
-#include "recording_reporter.h"
+#include "support/main_window_fixture.h"
 #include "ui/main_window.h"
 
 namespace terrak {
-
-namespace {
-
-// The main window with its reporter, for the tests that need the real boxes.
-struct Window {
-  RecordingReporter reporter;
-  TForm1 form{reporter};
-};
-
-// Shown and active, so the boxes take keys as a person's would.
-bool Activate(TForm1& form) {
-  form.show();
-  form.activateWindow();
-  return QTest::qWaitForWindowActive(&form);
-}
-
-}  // namespace
 
 class UpDownTest : public QObject {
   Q_OBJECT
@@ -37,6 +19,8 @@ class UpDownTest : public QObject {
   void Steps();
   void ArrowKeysInTheBoxStep();
   void TypedTextStaysUntilAStep();
+  void StepFromATypedText_data();
+  void StepFromATypedText();
   void LightningCurrentRefusesTyping();
 };
 
@@ -81,10 +65,9 @@ void UpDownTest::Steps() {
 }
 
 void UpDownTest::ArrowKeysInTheBoxStep() {
-  SetDecimalMark(',');
-  Window window;
+  MainWindowFixture window;
   TForm1& form = window.form;
-  QVERIFY(Activate(form));
+  QVERIFY(window.Activate());
   form.Edit1->setFocus();
   QTest::keyClick(form.Edit1, Qt::Key_Down);
   QTest::keyClick(form.Edit1, Qt::Key_Down);
@@ -98,10 +81,9 @@ void UpDownTest::ArrowKeysInTheBoxStep() {
 }
 
 void UpDownTest::TypedTextStaysUntilAStep() {
-  SetDecimalMark(',');
-  Window window;
+  MainWindowFixture window;
   TForm1& form = window.form;
-  QVERIFY(Activate(form));
+  QVERIFY(window.Activate());
   // Outside the range the typed number stays as text; the next step starts from the position.
   form.Edit2->setText("9");
   QCOMPARE(form.Edit2->text(), "9");
@@ -113,11 +95,43 @@ void UpDownTest::TypedTextStaysUntilAStep() {
   QCOMPARE(form.Edit2->text(), "4");
 }
 
+// A whole number typed within Min and Max is where a step starts; one below Min or above Max, or
+// any other text, leaves the last position (1 here) in force.
+void UpDownTest::StepFromATypedText_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("step");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("inside, up") << "3" << 1 << "4";
+  QTest::newRow("inside, down") << "3" << -1 << "2";
+  QTest::newRow("at Max, up") << "4" << 1 << "4";
+  QTest::newRow("at Min, up") << "1" << 1 << "2";
+  QTest::newRow("above Max, up") << "5" << 1 << "2";
+  QTest::newRow("above Max, down") << "9" << -1 << "1";
+  QTest::newRow("below Min, up") << "0" << 1 << "2";
+  QTest::newRow("far below Min, up") << "-7" << 1 << "2";
+  QTest::newRow("not a number, up") << "2,5" << 1 << "2";
+}
+
+void UpDownTest::StepFromATypedText() {
+  QFETCH(QString, typed);
+  QFETCH(int, step);
+  QFETCH(QString, shown);
+  QWidget parent;
+  auto* edit = new QLineEdit(&parent);
+  auto* up_down = new TUpDown(&parent);
+  up_down->SetRange(1, 4);
+  up_down->SetPosition(1);
+  up_down->SetAssociate(edit);
+  edit->setText(typed);
+  up_down->Step(step);
+  QCOMPARE(edit->text(), shown);
+  QCOMPARE(up_down->Position(), shown.toInt());
+}
+
 void UpDownTest::LightningCurrentRefusesTyping() {
-  SetDecimalMark(',');
-  Window window;
+  MainWindowFixture window;
   TForm1& form = window.form;
-  QVERIFY(Activate(form));
+  QVERIFY(window.Activate());
   form.Edit1->setFocus();
   QTest::keyClicks(form.Edit1, "5");
   QTest::keyClick(form.Edit1, Qt::Key_Backspace);

@@ -94,12 +94,11 @@ void WindowAdapterTest::TypedComboTextChoosesNoItem() {
   form.CheckBox3->setChecked(true);
   WindowAdapter window(form);
 
+  // The rods' soil is a pick-list: keys choose among its items and never leave none chosen.
   form.ComboBox1->setFocus();
-  form.ComboBox1->lineEdit()->selectAll();
-  QTest::keyClicks(form.ComboBox1, "500");
-  QCOMPARE(form.ComboBox1->currentText(), "500");
-  QCOMPARE(window.Chosen(Choice::RodSoil), -1);
-  // Choosing from the list with the arrow keys chooses an item again.
+  QTest::keyClicks(form.ComboBox1, "700");
+  QVERIFY(window.Chosen(Choice::RodSoil) >= 0);
+  QTest::keyClick(form.ComboBox1, Qt::Key_Home);
   QTest::keyClick(form.ComboBox1, Qt::Key_Down);
   QCOMPARE(window.Chosen(Choice::RodSoil), 1);
   QCOMPARE(form.ComboBox1->currentText(), "500");
