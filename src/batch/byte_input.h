@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace terrak::batch {
 
@@ -24,6 +25,13 @@ class ByteInput {
     if (next_ == end_ && !Fill()) return -1;
     return static_cast<unsigned char>(*next_);
   }
+  // The bytes read ahead, at least one unless at the end; Skip(n) consumes n of them. For
+  // scanning a run of plain bytes without a call per byte.
+  std::string_view Ahead() {
+    if (next_ == end_) Fill();
+    return {next_, static_cast<std::size_t>(end_ - next_)};
+  }
+  void Skip(std::size_t n) { next_ += n; }
   // Skips a UTF-8 byte order mark at the very start, as spreadsheets write one.
   void SkipByteOrderMark();
 

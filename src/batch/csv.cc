@@ -1,6 +1,10 @@
 #include "batch/csv.h"
 
+#include <cstring>
+
 #include "batch/input_error.h"
+#include "batch/plain_bytes.h"
+#include "batch/utf8.h"
 
 namespace terrak::batch {
 
@@ -17,6 +21,8 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     EndOfLine(input_.Get());
   }
   record_line_ = line_;
+  record_ascii_ = false;
+  if (NextPlainLine(fields)) return true;
   std::size_t count = 0;
   for (;;) {
     if (count == kMaxFieldsPerRecord) {
@@ -28,6 +34,40 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
     if (ReadField(field) != separator_) break;
   }
   fields.resize(count);
+  return true;
+}
+
+// The common record: a whole line in the buffer, without quotes, split in one pass instead of
+// a field at a time through the quoting rules.
+bool CsvReader::NextPlainLine(std::vector<std::string>& fields) {
+  const std::string_view ahead = input_.Ahead();
+  const void* newline = std::memchr(ahead.data(), '\n', ahead.size());
+  if (newline == nullptr) return false;
+  const std::size_t length =
+      static_cast<std::size_t>(static_cast<const char*>(newline) - ahead.data());
+  std::string_view line = ahead.substr(0, length);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (std::memchr(line.data(), '"', line.size()) != nullptr ||
+      std::memchr(line.data(), '\r', line.size()) != nullptr) {
+    return false;
+  }
+  std::size_t count = 0;
+  for (;;) {
+    if (count == kMaxFieldsPerRecord) {
+      Fail(record_line_, "more than " + std::to_string(kMaxFieldsPerRecord) + " fields");
+    }
+    // Fields are short: a plain loop beats a call to memchr.
+    std::size_t size = 0;
+    while (size < line.size() && line[size] != separator_) ++size;
+    if (count == fields.size()) fields.emplace_back();
+    fields[count++].assign(line.data(), size);
+    if (size == line.size()) break;
+    line.remove_prefix(size + 1);
+  }
+  fields.resize(count);
+  record_ascii_ = IsAscii(ahead.substr(0, length));
+  input_.Skip(length + 1);
+  ++line_;
   return true;
 }
 
@@ -45,18 +85,25 @@ int CsvReader::ReadField(std::string& field) {
     }
     field.push_back(static_cast<char>(c));
   };
-  int c = input_.Get();
+  int c = input_.Peek();
   if (c != '"') {
-    for (;; c = input_.Get()) {
+    for (;;) {
+      // Plain bytes in one go: most fields are a few digits.
+      const std::string_view ahead = input_.Ahead();
+      const std::size_t n = PlainPrefix(ahead, separator_);
+      if (field.size() + n > kMaxFieldBytes) {
+        Fail(line_, "a field longer than " + std::to_string(kMaxFieldBytes) + " bytes");
+      }
+      field.append(ahead.data(), n);
+      input_.Skip(n);
+      if (n == ahead.size() && !ahead.empty()) continue;
+      c = input_.Get();
       if (c == separator_ || c < 0) return c;
       if (c == '\n' || c == '\r') return EndOfLine(c);
-      if (c == '"') {
-        Fail(line_,
-             "a quote inside an unquoted field (quote the whole field and double the quote)");
-      }
-      take(c);
+      Fail(line_, "a quote inside an unquoted field (quote the whole field and double the quote)");
     }
   }
+  input_.Get();
   const std::int64_t opened = line_;
   for (;;) {
     c = input_.Get();
@@ -76,15 +123,8 @@ int CsvReader::ReadField(std::string& field) {
 }
 
 void AppendCsvField(std::string& out, std::string_view field, char separator) {
-  bool quote = false;
-  for (const char c : field) {
-    if (c == separator || c == '"' || c == '\n' || c == '\r') {
-      quote = true;
-      break;
-    }
-  }
-  if (!quote) {
-    out += field;
+  if (PlainPrefix(field, separator) == field.size()) {
+    out.append(field);
     return;
   }
   out += '"';

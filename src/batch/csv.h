@@ -26,8 +26,11 @@ class CsvReader {
 
   // The line on which the last record began, counting from 1.
   std::int64_t RecordLine() const { return record_line_; }
+  // Whether the last record was seen to be plain ASCII (so its fields need no UTF-8 check).
+  bool RecordIsAscii() const { return record_ascii_; }
 
  private:
+  bool NextPlainLine(std::vector<std::string>& fields);
   int ReadField(std::string& field);  // the separator, '\n' or -1 that ended it
   int EndOfLine(int c);
   [[noreturn]] void Fail(std::int64_t line, const std::string& what) const;
@@ -36,6 +39,7 @@ class CsvReader {
   char separator_;
   std::int64_t line_ = 1;
   std::int64_t record_line_ = 0;
+  bool record_ascii_ = false;
 };
 
 // Appends `field` to `out`, quoted when it holds the separator, a quote or a line break.

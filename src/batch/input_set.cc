@@ -46,14 +46,14 @@ void CheckVersion(long long version) {
   }
 }
 
-// The text in the run's mark: the row's mark, where it differs, becomes the run's.
-std::string InRunMark(std::string text, char row_mark, char run_mark) {
+// Sets the text in the run's mark: the row's mark, where it differs, becomes the run's.
+void SetInRunMark(std::string& target, std::string_view text, char row_mark, char run_mark) {
+  target.assign(text);
   if (row_mark != run_mark) {
-    for (char& c : text) {
+    for (char& c : target) {
       if (c == row_mark) c = run_mark;
     }
   }
-  return text;
 }
 
 int ItemOf(Choice choice, std::string_view name) {
@@ -107,15 +107,16 @@ std::vector<Column> ColumnsOfHeader(const std::vector<std::string>& header) {
 }
 
 void ApplyCsvRecord(const std::vector<Column>& columns, const std::vector<std::string>& fields,
-                    char mark, MemoryWindow& window) {
+                    char mark, MemoryWindow& window, bool ascii) {
   if (fields.size() != columns.size()) {
     throw InputError(std::to_string(fields.size()) + " fields where the header has " +
                      std::to_string(columns.size()));
   }
   char row_mark = mark;
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (!IsUtf8(fields[i]))
+    if (!ascii && !IsUtf8(fields[i])) {
       throw InputError("bytes that are not UTF-8 in column " + std::to_string(i + 1));
+    }
     if (columns[i].kind == Column::Kind::DecimalMark) row_mark = MarkOf(fields[i]);
   }
   for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -123,7 +124,7 @@ void ApplyCsvRecord(const std::vector<Column>& columns, const std::vector<std::s
     const std::string& text = fields[i];
     switch (column.kind) {
       case Column::Kind::Text:
-        window.Value(column.field) = InRunMark(text, row_mark, mark);
+        SetInRunMark(window.Value(column.field), text, row_mark, mark);
         break;
       case Column::Kind::Choice:
         window.Value(column.choice) = ItemOf(column.choice, text);
@@ -205,7 +206,7 @@ void ApplyJsonObject(const nlohmann::json& object, char mark, MemoryWindow& wind
     const Column column = ColumnOfKey(key);
     switch (column.kind) {
       case Column::Kind::Text:
-        window.Value(column.field) = InRunMark(text_of(key, value), row_mark, mark);
+        SetInRunMark(window.Value(column.field), text_of(key, value), row_mark, mark);
         break;
       case Column::Kind::Choice:
         window.Value(column.choice) = ItemOf(column.choice, text_of(key, value));

@@ -13,12 +13,22 @@ void BuildInputSet(const Item& item, const MemoryWindow& defaults, char mark,
     window = *item.ready;
     return;
   }
-  window = defaults;
   const Origin& origin = *item.origin;
+  // Only what the row does not set is copied; a CSV row usually sets most of it.
+  for (int i = 0; i < kFieldCount; ++i) {
+    const auto field = static_cast<Field>(i);
+    if (!origin.covered[static_cast<std::size_t>(i)]) window.Value(field) = defaults.Value(field);
+  }
+  for (int i = 0; i < kChoiceCount; ++i) {
+    window.Value(static_cast<Choice>(i)) = defaults.Value(static_cast<Choice>(i));
+  }
+  for (int i = 0; i < kSwitchCount; ++i) {
+    window.Value(static_cast<Switch>(i)) = defaults.Value(static_cast<Switch>(i));
+  }
   try {
     switch (origin.format) {
       case TextFormat::Csv:
-        ApplyCsvRecord(origin.columns, item.fields, mark, window);
+        ApplyCsvRecord(origin.columns, item.fields, mark, window, item.ascii);
         break;
       case TextFormat::JsonLines:
         ApplyJsonObject(ParseJsonObject(item.text), mark, window);
@@ -64,6 +74,11 @@ bool FileRows::Open() {
     if (!csv_->Next(header)) Fail("empty: no header and no rows");
     try {
       origin->columns = ColumnsOfHeader(header);
+      for (const Column& column : origin->columns) {
+        if (column.kind == Column::Kind::Text) {
+          origin->covered[static_cast<std::size_t>(column.field)] = true;
+        }
+      }
     } catch (const InputError& e) {
       throw InputError(origin->name + ":" + std::to_string(csv_->RecordLine()) + ": " + e.what());
     }
@@ -82,6 +97,7 @@ bool FileRows::Next(Item& item) {
       case TextFormat::Csv:
         got = csv_->Next(item.fields);
         item.line = csv_->RecordLine();
+        item.ascii = csv_->RecordIsAscii();
         if (!got && rows_of_file_ == 0) Fail("a header but no rows");
         break;
       case TextFormat::JsonLines:

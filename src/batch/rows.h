@@ -3,6 +3,7 @@
 // set is left to the thread that computes it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,14 +23,17 @@ struct Origin {
   std::string name;
   TextFormat format = TextFormat::Csv;
   std::vector<Column> columns;
+  // The fields that every row of the file sets.
+  std::array<bool, kFieldCount> covered{};
 };
 
 struct Item {
   const Origin* origin = nullptr;
   std::int64_t line = 0;
-  std::vector<std::string> fields;    // a CSV record
-  std::string text;                   // a JSON object
-  std::optional<MemoryWindow> ready;  // an input set made already
+  std::vector<std::string> fields;      // a CSV record
+  bool ascii = false;                   // the record is plain ASCII
+  std::string text;                     // a JSON object
+  std::unique_ptr<MemoryWindow> ready;  // an input set made already
 };
 
 // The input set of an item: `defaults` (the window's, in `mark`), then the item's values.

@@ -17,7 +17,7 @@ namespace {
 
 // Big enough that handing a chunk to a thread costs little beside its rows, small enough that
 // the first rows come out at once.
-constexpr std::size_t kChunkRows = 128;
+constexpr std::size_t kChunkRows = 64;
 
 struct Chunk {
   std::vector<Item> items;  // reused from chunk to chunk
@@ -39,18 +39,26 @@ class Computer {
     chunk.input_error.reset();
     MemoryWindow window = defaults_;
     for (std::size_t i = 0; i < chunk.count; ++i) {
-      try {
-        BuildInputSet(chunk.items[i], defaults_, mark_, window);
-      } catch (const InputError& e) {
-        chunk.input_error = e.what();
-        return;
-      }
-      const std::optional<std::string> error = RunRow(window);
-      AppendRow(chunk.output, style_, window, error);
-      ++chunk.rows;
-      if (error) ++chunk.failed;
+      if (!Add(chunk.items[i], window, chunk)) return;
     }
   }
+
+  // Computes one item into the chunk's output; false after an input error.
+  bool Add(const Item& item, MemoryWindow& window, Chunk& chunk) const {
+    try {
+      BuildInputSet(item, defaults_, mark_, window);
+    } catch (const InputError& e) {
+      chunk.input_error = e.what();
+      return false;
+    }
+    const std::optional<std::string> error = RunRow(window);
+    AppendRow(chunk.output, style_, window, error);
+    ++chunk.rows;
+    if (error) ++chunk.failed;
+    return true;
+  }
+
+  MemoryWindow Defaults() const { return defaults_; }
 
  private:
   OutputStyle style_;
@@ -175,12 +183,27 @@ Summary RunRows(RowSource& source, const RunSettings& settings, ByteSink& sink) 
 
   const int threads = std::max(1, settings.threads);
   if (threads == 1) {
-    Chunk chunk;
-    bool more = true;
-    while (more && !stopped) {
-      more = fill(chunk);
-      computer.Compute(chunk);
-      write(chunk);
+    // Each row is computed as soon as it is read, while its bytes are still in the cache; the
+    // output goes out in blocks.
+    constexpr std::size_t kBlockBytes = 1 << 16;
+    Chunk block;
+    Item item;
+    MemoryWindow window = computer.Defaults();
+    for (;;) {
+      bool more = true;
+      try {
+        more = source.Next(item);
+      } catch (const InputError& e) {
+        source_error = e.what();
+        more = false;
+      }
+      const bool added = more && computer.Add(item, window, block);
+      if (!added || block.output.size() >= kBlockBytes) {
+        write(block);
+        block.output.clear();
+        block.rows = block.failed = 0;
+      }
+      if (!added) break;
     }
   } else {
     Pool pool(computer, threads - 1);

@@ -145,7 +145,7 @@ bool SweepRows::Next(Item& item) {
   if (done_) return false;
   item.origin = nullptr;
   item.line = 0;
-  item.ready = base_;
+  item.ready = std::make_unique<MemoryWindow>(base_);
   for (std::size_t r = 0; r < ranges_.size(); ++r) {
     item.ready->Value(ranges_[r].field) = ranges_[r].Text(index_[r], mark_);
   }

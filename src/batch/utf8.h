@@ -7,5 +7,6 @@
 namespace terrak::batch {
 
 bool IsUtf8(std::string_view bytes);
+bool IsAscii(std::string_view bytes);
 
 }  // namespace terrak::batch
