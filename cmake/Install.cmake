@@ -17,4 +17,10 @@ if(TARGET terrak)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
+if(TARGET terrak-batch)
+  install(TARGETS terrak-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/src/batch/terrak-batch.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

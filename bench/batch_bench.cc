@@ -1,0 +1,202 @@
+// Rows per second of the batch pipeline (a CSV file in, CSV out) on one thread and on two,
+// beside the bare Go loop on the same rows in the same run. Ends with the ratios of the median
+// times: "ratio batch/go 1.2" (one thread, CPU time) and "ratio batch2/batch1 0.55" (wall time,
+// since two threads share the work).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "batch/byte_sink.h"
+#include "batch/csv.h"
+#include "batch/keys.h"
+#include "batch/rows.h"
+#include "batch/run.h"
+#include "batch/run_row.h"
+#include "calc/control_names.h"
+#include "numtext/extended.h"
+#include "numtext/numtext.h"
+
+namespace terrak::batch {
+namespace {
+
+constexpr int kRows = 4096;
+
+// A mix of what engineers run: the layouts, strips, rods, natural grounding, and a failing row
+// now and then.
+std::vector<MemoryWindow> MakeRows() {
+  std::vector<MemoryWindow> rows;
+  std::uint32_t seed = 12345;
+  const auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+  for (int i = 0; i < kRows; ++i) {
+    MemoryWindow w(',');
+    w.Value(Choice::Layout) = static_cast<int>(next() % 3);
+    w.Value(Choice::Section) = static_cast<int>(next() % 2);
+    w.Value(Choice::ContourShape) = static_cast<int>(next() % 2);
+    w.Value(Switch::Reinforce) = w.Value(Choice::Layout) != 2 && next() % 2;
+    w.Value(Switch::NaturalGrounding) = next() % 4 == 0;
+    w.Value(Choice::RodSoil) = static_cast<int>(next() % 3);
+    w.Value(Field::SoilResistivity) = std::to_string(50 + next() % 1000);
+    w.Value(Field::RayCount) = std::to_string(1 + next() % 4);
+    w.Value(Field::RayLength) = std::to_string(1 + next() % 40) + "," + std::to_string(next() % 10);
+    w.Value(Field::Depth) = "0," + std::to_string(5 + next() % 5);
+    w.Value(Field::RodCount) = std::to_string(1 + next() % 4);
+    if (next() % 50 == 0) w.Value(Field::Depth) = "0.8";  // the wrong mark: a failing row
+    rows.push_back(w);
+  }
+  return rows;
+}
+
+const std::vector<MemoryWindow>& Rows() {
+  static const std::vector<MemoryWindow> rows = MakeRows();
+  return rows;
+}
+
+// The rows as a CSV file with every input column, as terrak-batch writes them.
+const std::string& CsvPath() {
+  static const std::string path = [] {
+    char name[] = "/tmp/terrak-bench-batch-XXXXXX";
+    const int fd = ::mkstemp(name);
+    std::string text;
+    bool first = true;
+    for (const Field f : kInputFields) (first ? text : text += ';') += Key(f), first = false;
+    for (const Choice c : kChoices) (text += ';') += Key(c);
+    for (const Switch s : kSwitches) (text += ';') += Key(s);
+    text += '\n';
+    for (const MemoryWindow& w : Rows()) {
+      first = true;
+      for (const Field f : kInputFields) {
+        if (!first) text += ';';
+        first = false;
+        AppendCsvField(text, w.Value(f), ';');
+      }
+      for (const Choice c : kChoices) (text += ';') += ItemNames(c)[w.Value(c)];
+      for (const Switch s : kSwitches) (text += ';') += w.Value(s) ? "true" : "false";
+      text += '\n';
+    }
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+      std::abort();
+    }
+    ::close(fd);
+    return std::string(name);
+  }();
+  return path;
+}
+
+class NullSink : public ByteSink {
+ public:
+  void Write(std::string_view bytes) override { benchmark::DoNotOptimize(bytes.data()); }
+};
+
+void GoLoop(benchmark::State& state) {
+  MemoryWindow window;
+  for (auto _ : state) {
+    for (const MemoryWindow& row : Rows()) {
+      window = row;
+      benchmark::DoNotOptimize(RunRow(window));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void Batch(benchmark::State& state) {
+  RunSettings settings;
+  settings.style = {TextFormat::Csv, ';'};
+  settings.threads = static_cast<int>(state.range(0));
+  NullSink sink;
+  for (auto _ : state) {
+    FileRows rows({{CsvPath(), TextFormat::Csv}}, ';');
+    const Summary summary = RunRows(rows, settings, sink);
+    if (summary.rows != kRows) state.SkipWithError("rows lost");
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// The two halves of the batch's own work, to see where its time goes: reading rows into input
+// sets, and writing a computed row.
+void ReadRows(benchmark::State& state) {
+  const MemoryWindow defaults(',');
+  MemoryWindow window;
+  for (auto _ : state) {
+    FileRows rows({{CsvPath(), TextFormat::Csv}}, ';');
+    Item item;
+    while (rows.Next(item)) BuildInputSet(item, defaults, ',', window);
+    benchmark::DoNotOptimize(window);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void WriteRows(benchmark::State& state) {
+  std::vector<MemoryWindow> computed = Rows();
+  for (MemoryWindow& window : computed) RunRow(window);
+  const OutputStyle style{TextFormat::Csv, ';'};
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    for (const MemoryWindow& window : computed) AppendRow(out, style, window, std::nullopt);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        const std::string name = run.run_name.function_name + "/" + run.run_name.args;
+        cpu[name] = run.GetAdjustedCPUTime();
+        wall[name] = run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> cpu, wall;
+};
+
+}  // namespace
+}  // namespace terrak::batch
+
+int main(int argc, char** argv) {
+  using namespace terrak::batch;
+  terrak::ResetArithmetic();
+  terrak::SetDecimalMark(',');
+  constexpr int kRepetitions = 10;
+  Rows();
+  CsvPath();
+  benchmark::RegisterBenchmark("go", GoLoop)
+      ->Repetitions(kRepetitions)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("batch", Batch)
+      ->Arg(1)
+      ->Repetitions(kRepetitions)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("read", ReadRows)
+      ->Repetitions(kRepetitions)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("write", WriteRows)
+      ->Repetitions(kRepetitions)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("batch_wall", Batch)
+      ->Arg(1)
+      ->Arg(2)
+      ->UseRealTime()
+      ->Repetitions(kRepetitions)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  ::unlink(CsvPath().c_str());
+  const double go = reporter.cpu["go/"];
+  const double batch = reporter.cpu["batch/1"];
+  const double batch1 = reporter.wall["batch_wall/1"];
+  const double batch2 = reporter.wall["batch_wall/2"];
+  if (go > 0 && batch > 0) std::printf("ratio batch/go %.2f\n", batch / go);
+  if (batch1 > 0 && batch2 > 0) std::printf("ratio batch2/batch1 %.2f\n", batch2 / batch1);
+  return 0;
+}

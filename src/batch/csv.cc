@@ -1,0 +1,138 @@
+#include "batch/csv.h"
+
+#include <cstring>
+
+#include "batch/input_error.h"
+#include "batch/plain_bytes.h"
+#include "batch/utf8.h"
+
+namespace terrak::batch {
+
+void CsvReader::Fail(std::int64_t line, const std::string& what) const {
+  throw InputError(input_.Name() + ":" + std::to_string(line) + ": " + what);
+}
+
+bool CsvReader::Next(std::vector<std::string>& fields) {
+  input_.SkipByteOrderMark();
+  for (;;) {
+    const int c = input_.Peek();
+    if (c < 0) return false;
+    if (c != '\n' && c != '\r') break;
+    EndOfLine(input_.Get());
+  }
+  record_line_ = line_;
+  record_ascii_ = false;
+  if (NextPlainLine(fields)) return true;
+  std::size_t count = 0;
+  for (;;) {
+    if (count == kMaxFieldsPerRecord) {
+      Fail(record_line_, "more than " + std::to_string(kMaxFieldsPerRecord) + " fields");
+    }
+    if (count == fields.size()) fields.emplace_back();
+    std::string& field = fields[count++];
+    field.clear();
+    if (ReadField(field) != separator_) break;
+  }
+  fields.resize(count);
+  return true;
+}
+
+// The common record: a whole line in the buffer, without quotes, split in one pass instead of
+// a field at a time through the quoting rules.
+bool CsvReader::NextPlainLine(std::vector<std::string>& fields) {
+  const std::string_view ahead = input_.Ahead();
+  const void* newline = std::memchr(ahead.data(), '\n', ahead.size());
+  if (newline == nullptr) return false;
+  const std::size_t length =
+      static_cast<std::size_t>(static_cast<const char*>(newline) - ahead.data());
+  std::string_view line = ahead.substr(0, length);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (std::memchr(line.data(), '"', line.size()) != nullptr ||
+      std::memchr(line.data(), '\r', line.size()) != nullptr) {
+    return false;
+  }
+  std::size_t count = 0;
+  for (;;) {
+    if (count == kMaxFieldsPerRecord) {
+      Fail(record_line_, "more than " + std::to_string(kMaxFieldsPerRecord) + " fields");
+    }
+    // Fields are short: a plain loop beats a call to memchr.
+    std::size_t size = 0;
+    while (size < line.size() && line[size] != separator_) ++size;
+    if (count == fields.size()) fields.emplace_back();
+    fields[count++].assign(line.data(), size);
+    if (size == line.size()) break;
+    line.remove_prefix(size + 1);
+  }
+  fields.resize(count);
+  record_ascii_ = IsAscii(ahead.substr(0, length));
+  input_.Skip(length + 1);
+  ++line_;
+  return true;
+}
+
+// After a '\n' or '\r' that ends a line: a "\r\n" pair is one line break.
+int CsvReader::EndOfLine(int c) {
+  if (c == '\r' && input_.Peek() == '\n') input_.Get();
+  ++line_;
+  return '\n';
+}
+
+int CsvReader::ReadField(std::string& field) {
+  const auto take = [&](int c) {
+    if (field.size() == kMaxFieldBytes) {
+      Fail(line_, "a field longer than " + std::to_string(kMaxFieldBytes) + " bytes");
+    }
+    field.push_back(static_cast<char>(c));
+  };
+  int c = input_.Peek();
+  if (c != '"') {
+    for (;;) {
+      // Plain bytes in one go: most fields are a few digits.
+      const std::string_view ahead = input_.Ahead();
+      const std::size_t n = PlainPrefix(ahead, separator_);
+      if (field.size() + n > kMaxFieldBytes) {
+        Fail(line_, "a field longer than " + std::to_string(kMaxFieldBytes) + " bytes");
+      }
+      field.append(ahead.data(), n);
+      input_.Skip(n);
+      if (n == ahead.size() && !ahead.empty()) continue;
+      c = input_.Get();
+      if (c == separator_ || c < 0) return c;
+      if (c == '\n' || c == '\r') return EndOfLine(c);
+      Fail(line_, "a quote inside an unquoted field (quote the whole field and double the quote)");
+    }
+  }
+  input_.Get();
+  const std::int64_t opened = line_;
+  for (;;) {
+    c = input_.Get();
+    if (c < 0) Fail(opened, "a quoted field that is never closed");
+    if (c == '"') {
+      if (input_.Peek() != '"') break;
+      input_.Get();
+    } else if (c == '\n') {
+      ++line_;
+    }
+    take(c);
+  }
+  c = input_.Get();
+  if (c == separator_ || c < 0) return c;
+  if (c == '\n' || c == '\r') return EndOfLine(c);
+  Fail(line_, "text after the closing quote of a field");
+}
+
+void AppendCsvField(std::string& out, std::string_view field, char separator) {
+  if (PlainPrefix(field, separator) == field.size()) {
+    out.append(field);
+    return;
+  }
+  out += '"';
+  for (const char c : field) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace terrak::batch

@@ -1,0 +1,48 @@
+// Comma-separated values as RFC 4180 has them: a field may be quoted, and a quoted field may
+// hold the separator, a doubled quote and line breaks. The separator is a parameter, since
+// where the decimal mark is a comma the spreadsheets write ";".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/byte_input.h"
+
+namespace terrak::batch {
+
+inline constexpr std::size_t kMaxFieldsPerRecord = 256;
+
+class CsvReader {
+ public:
+  CsvReader(ByteInput& input, char separator) : input_(input), separator_(separator) {}
+
+  // The next record into `fields` (its strings are reused); false at the end of the input.
+  // Empty lines are skipped; the last line needs no line break. Throws InputError, with the
+  // file's name and line, on a quote out of place, an unclosed quote, a field longer than
+  // kMaxFieldBytes or more than kMaxFieldsPerRecord fields.
+  bool Next(std::vector<std::string>& fields);
+
+  // The line on which the last record began, counting from 1.
+  std::int64_t RecordLine() const { return record_line_; }
+  // Whether the last record was seen to be plain ASCII (so its fields need no UTF-8 check).
+  bool RecordIsAscii() const { return record_ascii_; }
+
+ private:
+  bool NextPlainLine(std::vector<std::string>& fields);
+  int ReadField(std::string& field);  // the separator, '\n' or -1 that ended it
+  int EndOfLine(int c);
+  [[noreturn]] void Fail(std::int64_t line, const std::string& what) const;
+
+  ByteInput& input_;
+  char separator_;
+  std::int64_t line_ = 1;
+  std::int64_t record_line_ = 0;
+  bool record_ascii_ = false;
+};
+
+// Appends `field` to `out`, quoted when it holds the separator, a quote or a line break.
+void AppendCsvField(std::string& out, std::string_view field, char separator);
+
+}  // namespace terrak::batch

@@ -1,0 +1,31 @@
+// A fault in what the batch tool reads: a file it cannot open, a malformed record, an unknown
+// column. It stops the run, unlike an error of the calculation, which fails one row only.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace terrak::batch {
+
+class InputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The output cannot be written (a full disk, a folder that does not exist).
+class OutputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A command line that cannot run: an unknown format, a malformed --sweep.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A field or a JSON line longer than this is refused: no input set needs more, and the limit
+// keeps the memory of a run bounded whatever the input.
+inline constexpr std::size_t kMaxFieldBytes = 64 * 1024;
+
+}  // namespace terrak::batch

@@ -1,0 +1,101 @@
+// Fields survive writing and reading back whatever they hold; malformed records are refused
+// with the line where they are.
+#include "batch/csv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "batch/input_error.h"
+#include "temp_folder.h"
+
+namespace terrak::batch {
+namespace {
+
+std::vector<std::vector<std::string>> ReadAll(const TempFolder& folder, const std::string& bytes,
+                                              char separator) {
+  const std::string path = folder.Write("in.csv", bytes);
+  ByteInput input(path);
+  CsvReader reader(input, separator);
+  std::vector<std::vector<std::string>> records;
+  std::vector<std::string> fields;
+  while (reader.Next(fields)) records.push_back(fields);
+  return records;
+}
+
+TEST(Csv, FieldsRoundTripWithEverySeparator) {
+  const std::vector<std::string> fields = {
+      "",          "plain",      "1,5",          "a;b",
+      "tab\there", "say \"hi\"", "\"",           "two\nlines",
+      "cr\r\nlf",  "  spaced  ", "Проводимость", "'1;5' is not a valid floating point value",
+      "end\r"};
+  TempFolder folder;
+  for (const char separator : {',', ';', '\t'}) {
+    std::string bytes;
+    for (int copy = 0; copy < 2; ++copy) {
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) bytes += separator;
+        AppendCsvField(bytes, fields[i], separator);
+      }
+      bytes += '\n';
+    }
+    const auto records = ReadAll(folder, bytes, separator);
+    ASSERT_EQ(records.size(), 2u) << "separator " << int(separator);
+    EXPECT_EQ(records[0], fields) << "separator " << int(separator);
+    EXPECT_EQ(records[1], fields) << "separator " << int(separator);
+  }
+}
+
+TEST(Csv, QuotesOnlyWhatNeedsIt) {
+  std::string out;
+  AppendCsvField(out, "    0.38", ';');
+  AppendCsvField(out, "1,5", ';');
+  EXPECT_EQ(out, "    0.381,5");
+  out.clear();
+  AppendCsvField(out, "1,5", ',');
+  EXPECT_EQ(out, "\"1,5\"");
+}
+
+TEST(Csv, ReadsLineEndsMarksAndBlankLinesAsSpreadsheetsWriteThem) {
+  TempFolder folder;
+  const auto records = ReadAll(folder,
+                               "\xEF\xBB\xBF"
+                               "a,b\r\n\r\n1,\"x\r\ny\"\n\n2,3",
+                               ',');
+  const std::vector<std::vector<std::string>> expected = {{"a", "b"}, {"1", "x\r\ny"}, {"2", "3"}};
+  EXPECT_EQ(records, expected);
+}
+
+TEST(Csv, TellsTheLineOfAMalformedRecord) {
+  const struct {
+    const char* bytes;
+    const char* message;
+  } kCases[] = {
+      {"a\n\"x\"y\n", "in.csv:2: text after the closing quote of a field"},
+      {"a\nx\"y\n", "in.csv:2: a quote inside an unquoted field"},
+      {"a\n1\n\"open\nand never closed\n", "in.csv:3: a quoted field that is never closed"},
+  };
+  TempFolder folder;
+  for (const auto& c : kCases) {
+    try {
+      ReadAll(folder, c.bytes, ',');
+      ADD_FAILURE() << c.bytes;
+    } catch (const InputError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find(c.message), std::string::npos) << what;
+    }
+  }
+}
+
+TEST(Csv, RefusesAFieldBeyondTheLimitButTakesOneAtIt) {
+  TempFolder folder;
+  const std::string at_limit(kMaxFieldBytes, 'x');
+  EXPECT_EQ(ReadAll(folder, "a\n" + at_limit + "\n", ',').at(1).at(0), at_limit);
+  EXPECT_THROW(ReadAll(folder, "a\n\"" + at_limit + "x\"\n", ','), InputError);
+  EXPECT_THROW(ReadAll(folder, "a\n" + std::string(1 << 20, 'x'), ','), InputError);
+  EXPECT_THROW(ReadAll(folder, std::string(300, ',') + "\n", ','), InputError);
+}
+
+}  // namespace
+}  // namespace terrak::batch

@@ -1,0 +1,124 @@
+// The installed program as a user meets it: standard input to standard output, files, saved
+// input sets, the locale's mark, sweeps, exit statuses and the summary.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "run_program.h"
+#include "terrak_version.h"
+
+namespace terrak::batch {
+namespace {
+
+TEST(TerrakBatch, AnEmptyJsonObjectGivesTheDefaultResults) {
+  TempFolder folder;
+  const ProgramRun run = RunProgram(folder, "--from jsonl --to jsonl", "{}\n");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const nlohmann::json row = nlohmann::json::parse(run.out);
+  EXPECT_EQ(row["total_resistance"], "71.18251287");
+  EXPECT_EQ(row["main_impulse_resistance"], "27.04935489");
+  EXPECT_EQ(row["impulse_coefficient"], "    0.38");
+  EXPECT_EQ(row["rod_resistance"], "");
+  EXPECT_EQ(row["depth"], "0.8");
+  EXPECT_TRUE(row["error"].is_null());
+  EXPECT_EQ(run.err, "terrak-batch: 1 rows, 1 ok, 0 failed\n");
+}
+
+TEST(TerrakBatch, AFailingRowFailsTheRunButNotTheOtherRows) {
+  TempFolder folder;
+  const ProgramRun run =
+      RunProgram(folder, "", "depth,natural_grounding\n0.8,true\nx,false\n0.8,false\n");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "terrak-batch: 3 rows, 2 ok, 1 failed\n");
+  const std::string second =
+      "\n100,80,x,1.4273,0.4,4,1,1,8,1,1,1,4,2,0.5,pipe,diameter,horizontal,100,false,false,"
+      "false,,,,,,,,,,'x' is not a valid floating point value\n";
+  EXPECT_NE(run.out.find(second), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(",0.96434856,"), std::string::npos) << run.out;
+}
+
+TEST(TerrakBatch, TheRussianLocaleReadsCommasAndSeparatesBySemicolons) {
+  TempFolder folder;
+  const ProgramRun run = RunProgram(folder, "-q", "depth;section\n0,8;strip\n", "ru_RU.UTF-8");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("\n100;80;0,8;1,42729929292222;0,4;4;"), std::string::npos) << run.out;
+  // The option wins over the locale.
+  const ProgramRun point =
+      RunProgram(folder, "--decimal-mark . --separator tab", "depth\n0.8\n", "ru_RU.UTF-8");
+  EXPECT_EQ(point.exit_code, 0) << point.err;
+  EXPECT_NE(point.out.find("\n100\t80\t0.8\t1.4273\t"), std::string::npos) << point.out;
+}
+
+TEST(TerrakBatch, ReadsSavedInputSetsAndWritesTheOutputFileWhole) {
+  TempFolder folder;
+  folder.Write("a.terrak", R"({
+  "format": "terrak-input-set", "version": 1, "decimal_mark": ",",
+  "soil_resistivity": "100", "lightning_current": "80", "depth": "0,8",
+  "electrode_diameter": "1,4273", "strip_thickness": "0,4", "strip_width": "4",
+  "ray_count": "1", "ray_length": "1", "contour_diameter": "8", "contour_length": "1",
+  "contour_width": "1", "natural_resistance": "1", "rod_count": "2", "rod_length": "2",
+  "rod_diameter": "0,5", "section": "pipe", "contour_shape": "diameter", "layout": "horizontal",
+  "rod_soil_resistivity": "100", "angle_steel": false, "natural_grounding": false,
+  "reinforce": true
+})");
+  folder.Write("b.terrak", R"({"format": "terrak-input-set", "version": 1,
+    "decimal_mark": ".", "layout": "vertical"})");
+  const ProgramRun run = RunProgram(folder, "a.terrak b.terrak -o out.jsonl");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  const std::string out = TempFolder::Read(folder / "out.jsonl");
+  const std::size_t split = out.find('\n');
+  ASSERT_NE(split, std::string::npos);
+  const nlohmann::json a = nlohmann::json::parse(out.substr(0, split));
+  const nlohmann::json b = nlohmann::json::parse(out.substr(split + 1));
+  EXPECT_EQ(a["total_resistance"], "    7.15");
+  EXPECT_EQ(a["depth"], "0.8");  // the run's mark: the C locale's point
+  EXPECT_EQ(b["main_resistance"], "89.69463296");
+}
+
+TEST(TerrakBatch, SweepsAroundTheDefaults) {
+  TempFolder folder;
+  const ProgramRun run =
+      RunProgram(folder, "--sweep ray_length=1:2:0,5 --sweep ray_count=1:2:1 --to jsonl -j 2");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  std::string pairs;
+  std::size_t start = 0;
+  while (start < run.out.size()) {
+    const std::size_t end = run.out.find('\n', start);
+    const nlohmann::json row = nlohmann::json::parse(run.out.substr(start, end - start));
+    pairs += row["ray_length"].get<std::string>() + "/" + row["ray_count"].get<std::string>() + " ";
+    start = end + 1;
+  }
+  EXPECT_EQ(pairs, "1/1 1/2 1.5/1 1.5/2 2/1 2/2 ");
+  EXPECT_EQ(run.err, "terrak-batch: 6 rows, 6 ok, 0 failed\n");
+}
+
+TEST(TerrakBatch, ManyRowsOnTwoThreadsComeOutInTheirOrder) {
+  TempFolder folder;
+  std::string input = "ray_length\n";
+  for (int i = 1; i <= 5000; ++i) input += std::to_string(i % 97 + 1) + "\n";
+  const ProgramRun one = RunProgram(folder, "-j 1 -q", input);
+  const ProgramRun two = RunProgram(folder, "-j 2 -q", input);
+  EXPECT_EQ(one.exit_code, 0);
+  EXPECT_EQ(two.exit_code, 0);
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 5001);
+  EXPECT_EQ(two.out, one.out);
+}
+
+TEST(TerrakBatch, HelpAndVersion) {
+  TempFolder folder;
+  const ProgramRun version = RunProgram(folder, "--version");
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out, std::string("terrak-batch ") + kVersion + "\n");
+  const ProgramRun help = RunProgram(folder, "--help");
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_NE(help.out.find("--sweep"), std::string::npos);
+  EXPECT_NE(help.out.find("Exit status"), std::string::npos);
+  const ProgramRun wrong = RunProgram(folder, "--no-such-option");
+  EXPECT_EQ(wrong.exit_code, 2);
+}
+
+}  // namespace
+}  // namespace terrak::batch
