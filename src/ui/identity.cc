@@ -12,7 +12,7 @@ void SetApplicationIdentity() {
   // The window class and the desktop file are both "terrak", so the desktop finds its entry.
   QApplication::setApplicationName(QStringLiteral("terrak"));
   QApplication::setDesktopFileName(QStringLiteral("terrak"));
-  QApplication::setApplicationVersion(QStringLiteral("1.0.3.19"));
+  QApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
   QApplication::setWindowIcon(ApplicationIcon());
 }
 

@@ -149,7 +149,10 @@ class ErrorReportTest : public QObject {
     QVERIFY(form.isVisible());
     QVERIFY(form.Edit19->text().isEmpty());
 
-    form.Edit10->setFocus();
+    // The rejected text waits, selected, in its field.
+    QCOMPARE(QApplication::focusWidget(), form.Edit10);
+    QCOMPARE(form.Edit10->selectedText(), QString("0,8x"));
+    QTest::keyClick(form.Edit10, Qt::Key_End);
     QTest::keyClick(form.Edit10, Qt::Key_Backspace);
     QCOMPARE(form.Edit10->text(), QString("0,8"));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
