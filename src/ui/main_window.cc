@@ -187,7 +187,10 @@ void TForm1::CreateMenu() {
   Save1->setShortcut(QKeySequence::Save);
   SaveAs1 = N1->addAction(tr("Сохранить как…"));
   SaveAs1->setObjectName("SaveAs1");
-  SaveAs1->setShortcut(QKeySequence::SaveAs);
+  // Desktops without a binding of their own for "save as" get the common Ctrl+Shift+S.
+  const QList<QKeySequence> save_as = QKeySequence::keyBindings(QKeySequence::SaveAs);
+  SaveAs1->setShortcut(save_as.isEmpty() ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                         : save_as.first());
   N1->addSeparator();
   Report1 = N1->addAction(tr("Отчёт…"));
   Report1->setObjectName("Report1");
