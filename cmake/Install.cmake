@@ -8,6 +8,8 @@ if(TARGET terrak)
   install(TARGETS terrak RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/data/terrak.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # The type of saved input sets (*.terrak), which the desktop entry opens.
+  install(FILES ${PROJECT_SOURCE_DIR}/data/terrak.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
   install(FILES ${TERRAK_GENERATED_DIR}/io.github.terrak.Terrak.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${PROJECT_SOURCE_DIR}/data/icons/terrak-32.png

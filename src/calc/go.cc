@@ -47,7 +47,28 @@ class Calculation {
     }
   }
 
+  // The finished run's values; the table positions are those its lookups took.
+  void Fill(CalculationRecord& record) const {
+    record.input = input_;
+    record.result = result_;
+    record.main_current = main_current_;
+    record.main_impulse_alone = main_impulse_alone_;
+    record.main_impulse =
+        Lookup(input_.SoilResistivity, input_.RayLength, result_.ElectrodeCurrent);
+    if (!input_.Reinforce) return;
+    record.rod_group_current = rod_group_current_;
+    record.rod_current = rod_current_;
+    record.rod_group_resistance = rod_group_resistance_;
+    record.main_length = MainLength(input_);
+    record.rod_impulse = Lookup(input_.RodSoilResistivity, input_.RodLength, rod_current_);
+  }
+
  private:
+  static ImpulseLookup Lookup(double rho, double length, double current) {
+    const std::int64_t column = UnclampedImpulseColumn(current);
+    return {Indx(rho, length), ImpulseColumn(current), column < 1 || column > 8};
+  }
+
   std::int32_t ReadInteger(Field field) { return TextToInteger(window_.Text(field)); }
   double ReadReal(Field field) { return Store(TextToReal(window_.Text(field))); }
   double ReadCentimetres(Field field) {
@@ -123,9 +144,9 @@ class Calculation {
     result_.RodResistance = RodSpreadingResistance(input_.RodSoilResistivity, input_.Depth,
                                                    input_.RodLength, input_.RodDiameter);
     Write(Field::RodResistance, result_.RodResistance, 8);
-    const double rod_group_resistance = Store(Extended(result_.RodResistance) / input_.RodCount);
+    rod_group_resistance_ = Store(Extended(result_.RodResistance) / input_.RodCount);
     const CurrentSplit split =
-        SplitCurrent(rod_group_resistance, result_.MainResistance, input_.LightningCurrent);
+        SplitCurrent(rod_group_resistance_, result_.MainResistance, input_.LightningCurrent);
     main_current_ = split.main_current;
     rod_group_current_ = split.rod_group_current;
   }
@@ -151,6 +172,7 @@ class Calculation {
   }
 
   void ComputeNaturalGrounding() {
+    main_impulse_alone_ = result_.MainImpulseResistance;
     input_.NaturalGrounding = window_.Checked(Switch::NaturalGrounding);
     if (input_.NaturalGrounding) {
       input_.NaturalResistance = TextToReal(window_.Text(Field::NaturalResistance));
@@ -161,12 +183,12 @@ class Calculation {
   }
 
   void ComputeRodImpulse() {
-    const double rod_current = Store(Extended(rod_group_current_) / input_.RodCount);
+    rod_current_ = Store(Extended(rod_group_current_) / input_.RodCount);
     result_.RodImpulseCoefficient =
-        LookupImpulseCoefficient(input_.RodSoilResistivity, input_.RodLength, rod_current);
+        LookupImpulseCoefficient(input_.RodSoilResistivity, input_.RodLength, rod_current_);
     Write(Field::RodImpulseCoefficient, result_.RodImpulseCoefficient, 2);
     // The current of one rod, not a resistance, is the factor here.
-    result_.RodImpulseResistance = Store(Extended(rod_current) * result_.RodImpulseCoefficient);
+    result_.RodImpulseResistance = Store(Extended(rod_current_) * result_.RodImpulseCoefficient);
     Write(Field::RodImpulseResistance, result_.RodImpulseResistance, 2);
     result_.RodUtilizationFactor = RodGroupFactor(input_.RodCount, MainLength(input_),
                                                   input_.RodLength, result_.RayUtilizationFactor);
@@ -189,12 +211,47 @@ class Calculation {
   TGroundingResult result_;
   double main_current_ = 0;
   double rod_group_current_ = 0;
+  double rod_group_resistance_ = 0;
+  double rod_current_ = 0;
+  double main_impulse_alone_ = 0;
+};
+
+// Passes every operation on to the window and keeps the texts that cross.
+class TextRecorder : public GroundingWindow {
+ public:
+  TextRecorder(GroundingWindow& window, CalculationRecord& record)
+      : window_(window), record_(record) {}
+
+  std::string Text(Field field) override {
+    std::string text = window_.Text(field);
+    record_.read.at(static_cast<std::size_t>(field)) = text;
+    return text;
+  }
+  void SetText(Field field, const std::string& text) override {
+    window_.SetText(field, text);
+    record_.written.at(static_cast<std::size_t>(field)) = text;
+  }
+  int Chosen(Choice choice) override { return window_.Chosen(choice); }
+  bool Checked(Switch check) override { return window_.Checked(check); }
+
+ private:
+  GroundingWindow& window_;
+  CalculationRecord& record_;
 };
 
 }  // namespace
 
-void Go(GroundingWindow& window) {
-  Calculation(window).Run();
+void Go(GroundingWindow& window, CalculationListener* listener) {
+  if (listener == nullptr) {
+    Calculation(window).Run();
+    return;
+  }
+  CalculationRecord record;
+  TextRecorder recorder(window, record);
+  Calculation calculation(recorder);
+  calculation.Run();
+  calculation.Fill(record);
+  listener->Finished(record);
 }
 
 }  // namespace terrak

@@ -23,9 +23,12 @@ int Indx(double rho, double length) {
   return row;
 }
 
+std::int64_t UnclampedImpulseColumn(double current) {
+  return RoundHalfEven((Extended(current) / 10).value());
+}
+
 int ImpulseColumn(double current) {
-  const std::int64_t column = RoundHalfEven((Extended(current) / 10).value());
-  return static_cast<int>(std::clamp<std::int64_t>(column, 1, 8));
+  return static_cast<int>(std::clamp<std::int64_t>(UnclampedImpulseColumn(current), 1, 8));
 }
 
 double LookupImpulseCoefficient(double rho, double length, double current) {

@@ -26,8 +26,11 @@ inline constexpr std::uint8_t kImpulseTable[10][8] = {
 // strict, so a length on a boundary falls into the lower band: (100, 15) gives 2, (100, 15.01) 1.
 int Indx(double rho, double length);
 
-// The column, 1 to 8: the current over 10 kA rounded half to even (15 and 25 kA give 2), and a
-// column below 1 or above 8 (currents of 5 kA or less, or above 85 kA) clamped to 1 or 8.
+// The current over 10 kA rounded half to even (15 and 25 kA give 2), before clamping: 0 or less
+// for 5 kA or less, 9 or more above 85 kA.
+std::int64_t UnclampedImpulseColumn(double current);
+
+// The column, 1 to 8: UnclampedImpulseColumn clamped to 1 or 8.
 int ImpulseColumn(double current);
 
 // The table's entry in row Indx(rho, length) and the current's column, over 100: (100, 1, 80)

@@ -1,11 +1,14 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QStringList>
+#include <QTimer>
 #include <clocale>
 
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
 #include "ui/identity.h"
+#include "ui/input_set_commands.h"
 #include "ui/quit_on_expose.h"
 
 namespace terrak {
@@ -26,6 +29,13 @@ int RunTerrak(int argc, char** argv) {
   reporter.SetOwner(&windows.Form1);
   QuitOnFirstExpose measurement_hook(windows.Form1);
   windows.Form1.show();
+  // `terrak FILE` opens a saved input set once the window is up, so that a refusal shows over it.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) {
+    const QString path = arguments.at(1);
+    QTimer::singleShot(0, &windows.Form1,
+                       [&windows, path] { windows.Form1.InputSets().Open(path); });
+  }
   return QApplication::exec();
 }
 

@@ -18,7 +18,8 @@ class TerrakWindows {
 };
 
 // The whole program: sets the arithmetic and the decimal mark, starts the application, shows the
-// main window and runs the message loop until the main window closes. Returns the exit code, 0.
+// main window, opens the input set named by the first argument if there is one, and runs the
+// message loop until the main window closes. Returns the exit code, 0.
 int RunTerrak(int argc, char** argv);
 
 }  // namespace terrak

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
@@ -8,19 +9,28 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
+#include "calc/control_names.h"
 #include "calc/go.h"
+#include "numtext/errors.h"
 #include "numtext/numtext.h"
 #include "ui/close_button.h"
 #include "ui/combo_box.h"
 #include "ui/error_report.h"
+#include "ui/field_tracker.h"
+#include "ui/input_set_commands.h"
 #include "ui/num_pad.h"
 #include "ui/radio_group.h"
+#include "ui/report_dialog.h"
+#include "ui/return_key.h"
+#include "ui/stale_result.h"
 #include "ui/up_down.h"
 #include "ui/window_adapter.h"
 #include "ui/window_font.h"
@@ -32,6 +42,8 @@ namespace {
 
 constexpr int kClientWidth = 665;
 constexpr int kClientHeight = 244;
+// Calculates from anywhere in the window; the button's tooltip names it.
+constexpr QKeyCombination kCalculateKey = Qt::Key_F9;
 
 // A default number text with the decimal mark in force when the window is made.
 QString WithDecimalMark(QString text) {
@@ -109,10 +121,35 @@ void ShowChosenPanel(int item_index, QWidget* first, QWidget* second) {
   hidden->setVisible(false);
 }
 
+// Keeps the record of a run that ended normally.
+class KeepRecord : public CalculationListener {
+ public:
+  void Finished(const CalculationRecord& record) override {
+    kept = std::make_unique<CalculationRecord>(record);
+  }
+  std::unique_ptr<CalculationRecord> kept;
+};
+
+// Runs its action when the scope is left, also while an error passes through.
+template <class Action>
+class AtScopeEnd {
+ public:
+  explicit AtScopeEnd(Action action) : action_(std::move(action)) {}
+  ~AtScopeEnd() { action_(); }
+  AtScopeEnd(const AtScopeEnd&) = delete;
+  AtScopeEnd& operator=(const AtScopeEnd&) = delete;
+
+ private:
+  Action action_;
+};
+
 }  // namespace
 
 TForm1::TForm1(ErrorReporter& reporter, QWidget* parent)
-    : QMainWindow(parent), reporter_(reporter), num_pad_(new NumPadFilter(reporter, this)) {
+    : QMainWindow(parent),
+      reporter_(reporter),
+      num_pad_(new NumPadFilter(reporter, this)),
+      return_key_(new ReturnKeyFilter(this)) {
   setObjectName("Form1");
   setWindowTitle(tr("Заземление"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -134,13 +171,34 @@ TForm1::TForm1(ErrorReporter& reporter, QWidget* parent)
   FitCaptions();
   SetTabOrder();
   BindHandlers();
+  WatchInputs();
   Button1->setFocus();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::CreateMenu() {
   N1 = menuBar()->addMenu(tr("File"));
   N1->setObjectName("N1");
   N1->setFont(font());
+  Open1 = N1->addAction(tr("Открыть…"));
+  Open1->setObjectName("Open1");
+  Open1->setShortcut(QKeySequence::Open);
+  Save1 = N1->addAction(tr("Сохранить"));
+  Save1->setObjectName("Save1");
+  Save1->setShortcut(QKeySequence::Save);
+  SaveAs1 = N1->addAction(tr("Сохранить как…"));
+  SaveAs1->setObjectName("SaveAs1");
+  // Desktops without a binding of their own for "save as" get the common Ctrl+Shift+S.
+  const QList<QKeySequence> save_as = QKeySequence::keyBindings(QKeySequence::SaveAs);
+  SaveAs1->setShortcut(save_as.isEmpty() ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                         : save_as.first());
+  N1->addSeparator();
+  Report1 = N1->addAction(tr("Отчёт…"));
+  Report1->setObjectName("Report1");
+  Report1->setShortcut(QKeySequence::Print);
+  Report1->setEnabled(false);
+  N1->addSeparator();
   Exit = N1->addAction(tr("Exit"));
   Exit->setObjectName("Exit");
   About1 = menuBar()->addAction(tr("About"));
@@ -237,6 +295,8 @@ void TForm1::CreateControls(QWidget* client) {
   // Commands.
   Button1 = Named(new QPushButton(tr("Рассчитать"), client), "Button1", {296, 48, 121, 25});
   Button1->setAccessibleName(tr("Рассчитать"));
+  Button1->setToolTip(
+      tr("Рассчитать (%1)").arg(QKeySequence(kCalculateKey).toString(QKeySequence::NativeText)));
   BitBtn1 = Named(new TCloseButton(tr("&Выход"), client), "BitBtn1", {496, 208, 121, 25});
   BitBtn1->setAccessibleName(tr("Выход"));
 
@@ -340,6 +400,14 @@ void TForm1::SetTabOrder() {
 
 void TForm1::BindHandlers() {
   connect(Button1, &QPushButton::clicked, this, &TForm1::Go);
+  auto* calculate = new QShortcut(QKeySequence(kCalculateKey), this);
+  connect(calculate, &QShortcut::activated, this, &TForm1::Go);
+  connect(return_key_, &ReturnKeyFilter::Pressed, this, &TForm1::Go);
+  input_sets_ = new InputSetCommands(*this, reporter_);
+  connect(Open1, &QAction::triggered, input_sets_, &InputSetCommands::OpenChosen);
+  connect(Save1, &QAction::triggered, input_sets_, &InputSetCommands::SaveChosen);
+  connect(SaveAs1, &QAction::triggered, input_sets_, &InputSetCommands::SaveAsChosen);
+  connect(Report1, &QAction::triggered, this, &TForm1::Report1Click);
   connect(Exit, &QAction::triggered, this, &TForm1::ExitProg);
   connect(About1, &QAction::triggered, this, &TForm1::About1Click);
   connect(RadioGroup1, &TRadioGroup::Clicked, this, &TForm1::RadioGroup1Click);
@@ -355,11 +423,111 @@ void TForm1::BindHandlers() {
   num_pad_->WatchOtherBoxes(this);
 }
 
+void TForm1::WatchInputs() {
+  const auto edited = [this] { InputsEdited(); };
+  for (int i = 0; i < static_cast<int>(kFirstResult); ++i) {
+    const QString name = QString::fromLatin1(ControlName(static_cast<Field>(i)));
+    if (auto* combo = findChild<TComboBox*>(name)) {
+      connect(combo, &QComboBox::editTextChanged, this, edited);
+      return_key_->Watch(combo);
+      return_key_->Watch(combo->lineEdit());
+    } else if (auto* edit = findChild<QLineEdit*>(name)) {
+      connect(edit, &QLineEdit::textChanged, this, edited);
+      return_key_->Watch(edit);
+    }
+  }
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, edited);
+  return_key_->Watch(ComboBox1);
+  if (ComboBox1->lineEdit()) return_key_->Watch(ComboBox1->lineEdit());
+  return_key_->Watch(Button1);
+  for (QAbstractButton* button : RadioGroup1->findChildren<QAbstractButton*>()) {
+    connect(button, &QAbstractButton::toggled, this, edited);
+  }
+  for (QAbstractButton* button : RadioGroup2->findChildren<QAbstractButton*>()) {
+    connect(button, &QAbstractButton::toggled, this, edited);
+  }
+  for (QCheckBox* check : {CheckBox1, CheckBox2, CheckBox3}) {
+    connect(check, &QCheckBox::toggled, this, edited);
+  }
+  connect(PageControl1, &QTabWidget::currentChanged, this, edited);
+}
+
+void TForm1::InputsEdited() {
+  // The calculation's own write-backs into the diameters are no edit.
+  if (calculating_) return;
+  for (int i = static_cast<int>(kFirstResult); i < kFieldCount; ++i) {
+    ShowStale(ResultField(static_cast<Field>(i)), true);
+  }
+  input_sets_->InputsEdited();
+}
+
+QLineEdit* TForm1::ResultField(Field field) const {
+  return findChild<QLineEdit*>(QString::fromLatin1(ControlName(field)));
+}
+
+void TForm1::ShowWrittenResults(const FieldTracker& tracker) {
+  const std::vector<Field>& written = tracker.Written();
+  for (int i = static_cast<int>(kFirstResult); i < kFieldCount; ++i) {
+    const Field field = static_cast<Field>(i);
+    ShowStale(ResultField(field),
+              std::find(written.begin(), written.end(), field) == written.end());
+  }
+  // A long text shows its beginning, sign and all, rather than its tail.
+  for (const Field field : written) {
+    if (QLineEdit* edit = ResultField(field)) edit->setCursorPosition(0);
+  }
+}
+
+void TForm1::SelectRejected(Field field) {
+  const QString name = QString::fromLatin1(ControlName(field));
+  QLineEdit* edit = findChild<QLineEdit*>(name);
+  if (auto* combo = findChild<TComboBox*>(name)) edit = combo->lineEdit();
+  // A field on a page that is not shown stays where it is: turning the page would change the
+  // layout of the next calculation.
+  if (edit == nullptr || !edit->isVisible()) return;
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
+}
+
 void TForm1::Go() {
+  std::optional<Field> rejected;
   Guarded(reporter_, [&] {
-    WindowAdapter window(*this);
-    terrak::Go(window);
+    // Bound inside the guard: a window without a control the calculation needs reports it.
+    WindowAdapter adapter(*this);
+    FieldTracker tracker(adapter);
+    KeepRecord listener;
+    calculating_ = true;
+    // Runs before an error is reported, so the box opens over the fields as they now stand.
+    const AtScopeEnd finish([&] {
+      calculating_ = false;
+      ShowWrittenResults(tracker);
+      last_calculation_ = std::move(listener.kept);
+      Report1->setEnabled(last_calculation_ != nullptr);
+    });
+    try {
+      terrak::Go(tracker, &listener);
+    } catch (const EConvertError&) {
+      rejected = tracker.LastRead();
+      throw;
+    }
   });
+  if (rejected) SelectRejected(*rejected);
+}
+
+void TForm1::Report1Click() {
+  Guarded(reporter_, [&] {
+    if (!last_calculation_) return;
+    if (report_ == nullptr) report_ = new ReportDialog(this);
+    report_->Present(*last_calculation_);
+  });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!input_sets_->MayDropChanges()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 void TForm1::RadioGroup1Click() {

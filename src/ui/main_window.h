@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
+
+#include "calc/grounding_window.h"
 
 class QAction;
 class QCheckBox;
@@ -15,8 +18,13 @@ class QTabWidget;
 
 namespace terrak {
 
+struct CalculationRecord;
 class ErrorReporter;
+class FieldTracker;
+class InputSetCommands;
 class NumPadFilter;
+class ReportDialog;
+class ReturnKeyFilter;
 class TCloseButton;
 class TComboBox;
 class TRadioGroup;
@@ -28,9 +36,22 @@ class TForm1 : public QMainWindow {
  public:
   // Every handler reports the errors it meets to the reporter.
   explicit TForm1(ErrorReporter& reporter, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The saved input sets of the File menu.
+  InputSetCommands& InputSets() { return *input_sets_; }
+  // The record of the last calculation that ended normally, while no later run has stopped
+  // half-way; null otherwise. The report shows it.
+  const CalculationRecord* LastCalculation() const { return last_calculation_.get(); }
+  // The report's preview, once it has been asked for.
+  ReportDialog* Report() const { return report_; }
 
   // The window's controls, by the names the calculation and the tests know them by.
   QMenu* N1;
+  QAction* Open1;
+  QAction* Save1;
+  QAction* SaveAs1;
+  QAction* Report1;
   QAction* Exit;
   QAction* About1;
 
@@ -120,9 +141,11 @@ class TForm1 : public QMainWindow {
   void PageControl1Change();
   void About1Click();
   void ExitProg();
+  void Report1Click();
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateMenu();
@@ -131,9 +154,19 @@ class TForm1 : public QMainWindow {
   void FitCaptions();
   void SetTabOrder();
   void BindHandlers();
+  void WatchInputs();
+  void InputsEdited();
+  void ShowWrittenResults(const FieldTracker& tracker);
+  void SelectRejected(Field field);
+  QLineEdit* ResultField(Field field) const;
 
   ErrorReporter& reporter_;
   NumPadFilter* num_pad_;
+  ReturnKeyFilter* return_key_;
+  InputSetCommands* input_sets_ = nullptr;
+  std::unique_ptr<CalculationRecord> last_calculation_;
+  ReportDialog* report_ = nullptr;  // made when first asked for
+  bool calculating_ = false;
 };
 
 }  // namespace terrak

@@ -1,7 +1,9 @@
 #include "ui/radio_group.h"
 
 #include <QButtonGroup>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 
 namespace terrak {
@@ -51,6 +53,29 @@ void TRadioGroup::resizeEvent(QResizeEvent* event) {
   for (int i = 0; i < buttons_.size(); ++i) {
     buttons_[i]->setGeometry(8, top + i * row, width() - 10, row);
   }
+}
+
+void TRadioGroup::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics = fontMetrics();
+  const QRect caption(6, 0, title().isEmpty() ? 0 : metrics.horizontalAdvance(title()) + 4,
+                      metrics.height());
+  // The etched line of the classic frame, a shadow line with a light one inside and below it,
+  // left open where the caption stands, so the group's own background shows through.
+  const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+  auto etch = [&](const QRect& r, QPalette::ColorRole role) {
+    painter.setPen(palette().color(role));
+    painter.drawLine(r.topLeft(), QPoint(caption.left() - 1, r.top()));
+    painter.drawLine(QPoint(caption.right() + 1, r.top()), r.topRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    painter.drawLine(r.bottomRight(), r.bottomLeft());
+    painter.drawLine(r.bottomLeft(), r.topLeft());
+  };
+  etch(frame.adjusted(0, 0, -1, -1), QPalette::Mid);
+  etch(frame.adjusted(1, 1, 0, 0), QPalette::Light);
+  if (title().isEmpty()) return;
+  style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+                        isEnabled(), title(), QPalette::WindowText);
 }
 
 }  // namespace terrak

@@ -27,6 +27,9 @@ class TRadioGroup : public QGroupBox {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // A classic group box: the frame's top line runs through the middle of the caption, which
+  // interrupts it, so the frame stays above whatever the group holds under its caption.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Only the chosen item is a tab stop, so Tab enters and leaves the group in one step and the

@@ -309,7 +309,10 @@ class ErrorReportTest : public QObject {
     QVERIFY(form.isVisible());
     QVERIFY(form.Edit19->text().isEmpty());
 
-    form.Edit16->setFocus();
+    // The rejected text waits, selected, in its field.
+    QCOMPARE(QApplication::focusWidget(), form.Edit16);
+    QCOMPARE(form.Edit16->selectedText(), QString("1x"));
+    QTest::keyClick(form.Edit16, Qt::Key_End);
     QTest::keyClick(form.Edit16, Qt::Key_Backspace);
     QCOMPARE(form.Edit16->text(), QString("1"));
     QTest::mouseClick(form.Button1, Qt::LeftButton);

@@ -303,7 +303,24 @@ void MainWindowLayoutTest::Menu() {
   QCOMPARE(top[1], form.About1);
   QCOMPARE(form.About1->text(), "About");
   QVERIFY(!form.About1->menu());
-  QCOMPARE(form.N1->actions(), QList<QAction*>{form.Exit});
+  const QList<QAction*> items = form.N1->actions();
+  QCOMPARE(items.size(), 7);
+  QCOMPARE(items[0], form.Open1);
+  QCOMPARE(items[1], form.Save1);
+  QCOMPARE(items[2], form.SaveAs1);
+  QVERIFY(items[3]->isSeparator());
+  QCOMPARE(items[4], form.Report1);
+  QVERIFY(items[5]->isSeparator());
+  QCOMPARE(items[6], form.Exit);
+  QCOMPARE(form.Open1->text(), "Открыть…");
+  QCOMPARE(form.Save1->text(), "Сохранить");
+  QCOMPARE(form.SaveAs1->text(), "Сохранить как…");
+  QCOMPARE(form.Report1->text(), "Отчёт…");
+  QCOMPARE(form.Open1->shortcut(), QKeySequence(QKeySequence::Open));
+  QCOMPARE(form.Save1->shortcut(), QKeySequence(QKeySequence::Save));
+  QVERIFY(!form.SaveAs1->shortcut().isEmpty());
+  QVERIFY(form.SaveAs1->shortcut() != form.Save1->shortcut());
+  QCOMPARE(form.Report1->shortcut(), QKeySequence(QKeySequence::Print));
   QCOMPARE(form.Exit->text(), "Exit");
   for (QAction* action : {top[0], form.About1, form.Exit}) {
     QVERIFY(action->shortcut().isEmpty());

@@ -13,11 +13,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
 
+#include "calc/control_names.h"
 #include "calc/go.h"
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
@@ -133,9 +135,16 @@ class Monkey {
     static const QString kCharacters = QString::fromUtf8("0123456789.,-+eE $ажЯ/\\*");
     box->setFocus();
     switch (Pick(4)) {
-      case 0:
-        QTest::keyClick(box, kKeys[Pick(std::size(kKeys))]);
+      case 0: {
+        const Qt::Key key = kKeys[Pick(std::size(kKeys))];
+        // Return in an input box calculates, as the button does.
+        if (key == Qt::Key_Return && IsInputBox(box)) {
+          Calculate([box] { QTest::keyClick(box, Qt::Key_Return); });
+        } else {
+          QTest::keyClick(box, key);
+        }
         break;
+      }
       case 1: {
         static const Qt::Key kEditing[] = {Qt::Key_A, Qt::Key_Z, Qt::Key_C, Qt::Key_X};
         QTest::keyClick(box, kEditing[Pick(std::size(kEditing))], Qt::ControlModifier);
@@ -171,8 +180,18 @@ class Monkey {
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(Pick(tabs->count())).center());
   }
 
+  // Every box of the window but the results'.
+  static bool IsInputBox(QLineEdit* box) {
+    for (int i = static_cast<int>(terrak::kFirstResult); i < terrak::kFieldCount; ++i) {
+      if (box->objectName() == terrak::ControlName(static_cast<terrak::Field>(i)).data()) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   // Runs "Рассчитать" as the user does and checks its report against a dry run.
-  void Calculate() {
+  void Calculate(const std::function<void()>& press = {}) {
     ProbeWindow probe(form_);
     std::optional<QString> expected;
     try {
@@ -183,7 +202,11 @@ class Monkey {
       rejected_ = expected->section('\'', 1, -2);
     }
     const qsizetype before = reporter_->reports.size();
-    QTest::mouseClick(form_.Button1, Qt::LeftButton);
+    if (press) {
+      press();
+    } else {
+      QTest::mouseClick(form_.Button1, Qt::LeftButton);
+    }
     if (expected) {
       ++errors;
       QCOMPARE(reporter_->reports.size(), before + 1);

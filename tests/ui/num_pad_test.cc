@@ -198,9 +198,9 @@ void NumPadTest::EditingKeysPass() {
   QTest::keyClick(field, Qt::Key_Left);
   Type(field, "9");
   QCOMPARE(form_->Edit10->text(), "92");
-  QSignalSpy entered(form_->Edit10, &QLineEdit::returnPressed);
+  // Return calculates, as from every input field.
   QTest::keyClick(field, Qt::Key_Return);
-  QCOMPARE(entered.count(), 1);
+  QVERIFY(!form_->Edit19->text().isEmpty());
   QTest::keyClick(field, Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), form_->RadioGroup1->Button(0));
 }

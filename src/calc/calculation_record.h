@@ -1,0 +1,48 @@
+// What one finished calculation hands to a listener beside the window: the records it filled,
+// the working values that lead to the results, and every text it read and wrote, so that a
+// report shows the very texts of the window without computing or formatting anything again.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "calc/grounding_input.h"
+#include "calc/grounding_result.h"
+#include "calc/grounding_window.h"
+
+namespace terrak {
+
+// Where the impulse coefficient came from: the table's row and column, and whether the current
+// fell outside the columns and took the nearest one.
+struct ImpulseLookup {
+  int row = 0;
+  int column = 0;
+  bool clamped = false;
+};
+
+struct CalculationRecord {
+  TGroundingInput input;
+  TGroundingResult result;
+  // Kiloamperes: the main electrode's share, the rod group's and one rod's (0 without rods).
+  double main_current = 0;
+  double main_impulse_alone = 0;  // ohms, the main electrode's before the natural grounding
+  double rod_group_current = 0;
+  double rod_current = 0;
+  double rod_group_resistance = 0;  // ohms, the rods in parallel; 0 without rods
+  double main_length = 0;           // metres, what the rods are compared with; 0 without rods
+  ImpulseLookup main_impulse;
+  ImpulseLookup rod_impulse;  // all 0 without rods
+  // By field: the text the run read, and the text it wrote last; none where it did neither.
+  std::array<std::optional<std::string>, kFieldCount> read;
+  std::array<std::optional<std::string>, kFieldCount> written;
+};
+
+class CalculationListener {
+ public:
+  virtual ~CalculationListener() = default;
+  // Called once, after the last write of a run that ended normally; never after an error.
+  virtual void Finished(const CalculationRecord& record) = 0;
+};
+
+}  // namespace terrak

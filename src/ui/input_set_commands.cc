@@ -1,0 +1,143 @@
+#include "ui/input_set_commands.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "calc/control_names.h"
+#include "numtext/numtext.h"
+#include "ui/combo_box.h"
+#include "ui/error_report.h"
+#include "ui/input_set_file.h"
+#include "ui/main_window.h"
+#include "ui/radio_group.h"
+#include "ui/window_adapter.h"
+
+namespace terrak {
+
+namespace {
+
+constexpr char kCaption[] = "Заземление";
+
+QString FileFilter() {
+  return QStringLiteral("Исходные данные (*.terrak);;Все файлы (*)");
+}
+
+}  // namespace
+
+InputSetCommands::InputSetCommands(TForm1& form, ErrorReporter& reporter)
+    : QObject(&form), form_(form), reporter_(reporter) {}
+
+bool InputSetCommands::Open(const QString& path) {
+  const DecodedInputSet decoded = ReadInputSetFile(path, DecimalMark());
+  if (!decoded.set) {
+    reporter_.Report(decoded.problem);
+    return false;
+  }
+  Apply(*decoded.set);
+  SetState(QFileInfo(path).absoluteFilePath(), false);
+  return true;
+}
+
+bool InputSetCommands::Save() {
+  if (path_.isEmpty()) {
+    SaveAsChosen();
+    return path_.isEmpty() ? false : !modified_;
+  }
+  return SaveAs(path_);
+}
+
+bool InputSetCommands::SaveAs(const QString& path) {
+  WindowAdapter window(form_);
+  const QString problem = WriteInputSetFile(path, TakeInputSet(window), DecimalMark());
+  if (!problem.isEmpty()) {
+    reporter_.Report(problem);
+    return false;
+  }
+  SetState(QFileInfo(path).absoluteFilePath(), false);
+  return true;
+}
+
+void InputSetCommands::OpenChosen() {
+  if (!MayDropChanges()) return;
+  const QString path = QFileDialog::getOpenFileName(
+      &form_, QStringLiteral("Открыть исходные данные"),
+      path_.isEmpty() ? QString() : QFileInfo(path_).absolutePath(), FileFilter());
+  if (!path.isEmpty()) Open(path);
+}
+
+void InputSetCommands::SaveChosen() {
+  Save();
+}
+
+void InputSetCommands::SaveAsChosen() {
+  QString path = QFileDialog::getSaveFileName(&form_, QStringLiteral("Сохранить исходные данные"),
+                                              path_, FileFilter());
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".terrak");
+  SaveAs(path);
+}
+
+bool InputSetCommands::MayDropChanges() {
+  if (path_.isEmpty() || !modified_) return true;
+  QMessageBox box(QMessageBox::Question, form_.windowTitle().remove(QStringLiteral("[*]")),
+                  QStringLiteral("Исходные данные в файле «%1» изменены. Сохранить изменения?")
+                      .arg(QFileInfo(path_).fileName()),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &form_);
+  box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return Save();
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void InputSetCommands::InputsEdited() {
+  if (!modified_) SetState(path_, true);
+}
+
+void InputSetCommands::Apply(const InputSet& set) {
+  // The page first: the vertical page unchecks the rods, as a click on it does.
+  const int layout = set.chosen.at(static_cast<std::size_t>(Choice::Layout));
+  form_.PageControl1->setCurrentIndex(layout);
+  form_.RadioGroup1->SetItemIndex(set.chosen.at(static_cast<std::size_t>(Choice::Section)));
+  form_.RadioGroup1Click();
+  form_.RadioGroup2->SetItemIndex(set.chosen.at(static_cast<std::size_t>(Choice::ContourShape)));
+  form_.RadioGroup2Click();
+  form_.ComboBox1->SetItemIndex(set.chosen.at(static_cast<std::size_t>(Choice::RodSoil)));
+  for (int i = 0; i < kInputFieldCount; ++i) {
+    const Field field = static_cast<Field>(i);
+    const QString name = QString::fromLatin1(ControlName(field));
+    if (auto* combo = form_.findChild<TComboBox*>(name)) {
+      combo->setEditText(set.Text(field));
+    } else {
+      form_.findChild<QLineEdit*>(name)->setText(set.Text(field));
+    }
+  }
+  form_.CheckBox1->setChecked(set.checked.at(static_cast<std::size_t>(Switch::AngleSteel)));
+  form_.CheckBox2->setChecked(set.checked.at(static_cast<std::size_t>(Switch::NaturalGrounding)));
+  form_.CheckBox3->setChecked(set.checked.at(static_cast<std::size_t>(Switch::Reinforce)) &&
+                              layout != 2);
+}
+
+void InputSetCommands::SetState(const QString& path, bool modified) {
+  path_ = path;
+  modified_ = modified;
+  const QString caption = QString::fromUtf8(kCaption);
+  form_.setWindowTitle(
+      path_.isEmpty() ? caption
+                      : QStringLiteral("%1[*] — %2").arg(QFileInfo(path_).fileName(), caption));
+  form_.setWindowModified(modified_ && !path_.isEmpty());
+}
+
+}  // namespace terrak
