@@ -19,6 +19,7 @@
 
 #include "calc/control_names.h"
 #include "calc/go.h"
+#include "calc/grounding_input.h"
 #include "numtext/errors.h"
 #include "numtext/numtext.h"
 #include "ui/close_button.h"
@@ -116,7 +117,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, QRect place, const QS
 void ShowChosenPanel(int item_index, QWidget* first, QWidget* second) {
   if (item_index != 0 && item_index != 1) return;
   QWidget* shown = item_index == 0 ? first : second;
-  QWidget* hidden = item_index == 0 ? second : first;
+  QWidget* hidden = shown == first ? second : first;
   shown->setVisible(true);
   hidden->setVisible(false);
 }
@@ -412,7 +413,8 @@ void TForm1::BindHandlers() {
   connect(About1, &QAction::triggered, this, &TForm1::About1Click);
   connect(RadioGroup1, &TRadioGroup::Clicked, this, &TForm1::RadioGroup1Click);
   connect(RadioGroup2, &TRadioGroup::Clicked, this, &TForm1::RadioGroup2Click);
-  // A change of state, so that unchecking it in code runs the handler too.
+  // CheckBox2Click serves CheckBox3 (the rods), on a change of state, so that unchecking it in
+  // code runs the handler too.
   connect(CheckBox3, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
   connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
   for (QWidget* field :
@@ -550,7 +552,7 @@ void TForm1::CheckBox2Click() {
 
 void TForm1::PageControl1Change() {
   Guarded(reporter_, [&] {
-    if (PageControl1->currentIndex() == 2) {
+    if (PageControl1->currentIndex() == static_cast<int>(TElectrodeLayout::elVertical)) {
       // Unchecking runs CheckBox2Click right here when the box was checked.
       CheckBox3->setChecked(false);
       CheckBox3->setVisible(false);

@@ -47,87 +47,87 @@ class TForm1 : public QMainWindow {
   ReportDialog* Report() const { return report_; }
 
   // The window's controls, by the names the calculation and the tests know them by.
-  QMenu* N1;
-  QAction* Open1;
-  QAction* Save1;
-  QAction* SaveAs1;
-  QAction* Report1;
-  QAction* Exit;
-  QAction* About1;
+  QMenu* N1;         // the menu of the menu bar
+  QAction* Open1;    // "Открыть…": an input set from a file
+  QAction* Save1;    // "Сохранить"
+  QAction* SaveAs1;  // "Сохранить как…"
+  QAction* Report1;  // "Отчёт…": the report of the last calculation
+  QAction* Exit;     // closes the program
+  QAction* About1;   // shows the About window
 
-  QLabel* Label10;
-  TComboBox* ComboBox2;
-  QLabel* Label1;
-  QLineEdit* Edit1;
-  TUpDown* UpDown1;
-  QLabel* Label11;
-  QLineEdit* Edit10;
+  QLabel* Label10;       // "Проводимость"
+  TComboBox* ComboBox2;  // soil resistivity of the main electrode (its text counts)
+  QLabel* Label1;        // "Ток молнии"
+  QLineEdit* Edit1;      // lightning current
+  TUpDown* UpDown1;      // arrows of the lightning current
+  QLabel* Label11;       // "Глубина, м"
+  QLineEdit* Edit10;     // burial depth
 
-  TRadioGroup* RadioGroup1;
-  QWidget* Panel2;
-  QLabel* Label9;
-  QLineEdit* Edit11;
-  QWidget* Panel1;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLineEdit* Edit5;
-  QLineEdit* Edit6;
+  TRadioGroup* RadioGroup1;  // cross-section: pipe or strip
+  QWidget* Panel2;           // the pipe's input
+  QLabel* Label9;            // "Диаметр стержня"
+  QLineEdit* Edit11;         // electrode diameter; a strip's equivalent diameter is written here
+  QWidget* Panel1;           // the strip's inputs
+  QLabel* Label4;            // "Толщина"
+  QLabel* Label5;            // "Ширина"
+  QLineEdit* Edit5;          // strip thickness
+  QLineEdit* Edit6;          // strip width
 
-  QTabWidget* PageControl1;
-  QWidget* TabSheet1;
-  QLabel* Label2;
-  QLineEdit* Edit2;
-  TUpDown* UpDown3;
-  QLabel* Label3;
-  QLineEdit* Edit3;
-  QWidget* TabSheet2;
-  TRadioGroup* RadioGroup2;
-  QWidget* Panel5;
-  QLabel* Label17;
-  QLineEdit* Edit15;
-  QWidget* Panel6;
-  QLabel* Label18;
-  QLabel* Label19;
-  QLineEdit* Edit16;
-  QLineEdit* Edit17;
-  QWidget* TabSheet3;
-  QCheckBox* CheckBox1;
+  QTabWidget* PageControl1;  // layout: the active page
+  QWidget* TabSheet1;        // page "Горизонтальный"
+  QLabel* Label2;            // "Кол-во лучей"
+  QLineEdit* Edit2;          // ray count
+  TUpDown* UpDown3;          // arrows of the ray count
+  QLabel* Label3;            // "Длина лучей, м"
+  QLineEdit* Edit3;          // ray length, also of the vertical electrode
+  QWidget* TabSheet2;        // page "Контурный"
+  TRadioGroup* RadioGroup2;  // contour shape: diameter or rectangle
+  QWidget* Panel5;           // the contour diameter's input
+  QLabel* Label17;           // "Контур, м"
+  QLineEdit* Edit15;         // contour diameter; a rectangle's equivalent diameter is written here
+  QWidget* Panel6;           // the rectangle's inputs
+  QLabel* Label18;           // "Длина,"
+  QLabel* Label19;           // "Ширина"
+  QLineEdit* Edit16;         // contour length
+  QLineEdit* Edit17;         // contour width
+  QWidget* TabSheet3;        // page "Вертикальный"
+  QCheckBox* CheckBox1;      // angle steel
 
-  QCheckBox* CheckBox2;
-  QLineEdit* Edit23;
+  QCheckBox* CheckBox2;  // natural grounding
+  QLineEdit* Edit23;     // natural grounding resistance
 
-  QCheckBox* CheckBox3;
-  QLabel* Label14;
-  QLineEdit* Edit13;
-  TUpDown* UpDown2;
-  QLabel* Label12;
-  QLineEdit* Edit4;
-  QLabel* Label13;
-  QLineEdit* Edit12;
-  QLabel* Label8;
-  TComboBox* ComboBox1;
+  QCheckBox* CheckBox3;  // reinforce with rods
+  QLabel* Label14;       // "Кол-во шт"
+  QLineEdit* Edit13;     // rod count
+  TUpDown* UpDown2;      // arrows of the rod count
+  QLabel* Label12;       // "Длина м"
+  QLineEdit* Edit4;      // rod length, whole metres
+  QLabel* Label13;       // "Диаметр cм"
+  QLineEdit* Edit12;     // rod diameter
+  QLabel* Label8;        // "Проводимость" of the rods
+  TComboBox* ComboBox1;  // soil resistivity at the rods (the chosen item counts)
 
-  QPushButton* Button1;
-  TCloseButton* BitBtn1;
+  QPushButton* Button1;   // "Рассчитать"
+  TCloseButton* BitBtn1;  // "&Выход"
 
-  QLabel* Label20;
-  QLineEdit* Edit19;
-  QLabel* Label6;
-  QLineEdit* Edit7;
-  QLabel* Label7;
-  QLineEdit* Edit8;
-  QLabel* Label21;
-  QLineEdit* Edit9;
-  QLabel* Label24;
-  QLineEdit* Edit22;
-  QLabel* Label16;
-  QLineEdit* Edit14;
-  QLabel* Label22;
-  QLineEdit* Edit20;
-  QLabel* Label23;
-  QLineEdit* Edit21;
-  QLabel* Label15;
-  QLineEdit* Edit18;
+  QLabel* Label20;    // "Общее сопротивление"
+  QLineEdit* Edit19;  // total resistance
+  QLabel* Label6;     // "Ток на заземлитель"
+  QLineEdit* Edit7;   // current of one electrode
+  QLabel* Label7;     // "Коэфф импульса"
+  QLineEdit* Edit8;   // impulse coefficient
+  QLabel* Label21;    // "Rи основн"
+  QLineEdit* Edit9;   // impulse resistance of the main electrode
+  QLabel* Label24;    // "R основн"
+  QLineEdit* Edit22;  // spreading resistance of the main electrode
+  QLabel* Label16;    // "ai Усиления"
+  QLineEdit* Edit14;  // impulse coefficient of one rod
+  QLabel* Label22;    // "R трубы"
+  QLineEdit* Edit20;  // resistance of one rod
+  QLabel* Label23;    // "Коэф. исп. труб"
+  QLineEdit* Edit21;  // utilization factor of the rods
+  QLabel* Label15;    // "Сопр стержней"
+  QLineEdit* Edit18;  // impulse value of the rods
 
  signals:
   // The user chose "About"; the program shows its About window.
@@ -137,7 +137,7 @@ class TForm1 : public QMainWindow {
   void Go();
   void RadioGroup1Click();
   void RadioGroup2Click();
-  void CheckBox2Click();
+  void CheckBox2Click();  // serves CheckBox3: the rods' inputs show with it
   void PageControl1Change();
   void About1Click();
   void ExitProg();
