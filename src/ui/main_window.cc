@@ -21,6 +21,7 @@
 #include "ui/error_report.h"
 #include "ui/num_pad.h"
 #include "ui/radio_group.h"
+#include "ui/sweep_loader.h"
 #include "ui/up_down.h"
 #include "ui/window_adapter.h"
 #include "ui/window_font.h"
@@ -111,7 +112,10 @@ void ShowChosenPanel(int item_index, QWidget* first, QWidget* second) {
 }  // namespace
 
 TForm1::TForm1(ErrorReporter& reporter, QWidget* parent)
-    : QMainWindow(parent), reporter_(reporter), num_pad_(new NumPadFilter(reporter, this)) {
+    : QMainWindow(parent),
+      reporter_(reporter),
+      num_pad_(new NumPadFilter(reporter, this)),
+      sweep_launcher_(new SweepLauncher(*this)) {
   setObjectName("Form1");
   setWindowTitle(tr("Заземление"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -142,6 +146,8 @@ void TForm1::CreateMenu() {
   N1->setFont(font());
   Exit = N1->addAction(tr("Exit"));
   Exit->setObjectName("Exit");
+  Sweep1 = menuBar()->addAction(tr("График…"));
+  Sweep1->setObjectName("Sweep1");
   About1 = menuBar()->addAction(tr("About"));
   About1->setObjectName("About1");
 }
@@ -338,6 +344,7 @@ void TForm1::BindHandlers() {
   connect(Button1, &QPushButton::clicked, this, &TForm1::Go);
   connect(Exit, &QAction::triggered, this, &TForm1::ExitProg);
   connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+  connect(Sweep1, &QAction::triggered, this, &TForm1::Sweep1Click);
   connect(RadioGroup1, &TRadioGroup::Clicked, this, &TForm1::RadioGroup1Click);
   connect(RadioGroup2, &TRadioGroup::Clicked, this, &TForm1::RadioGroup2Click);
   // A change of state, so that unchecking it in code runs the handler too.
@@ -389,6 +396,10 @@ void TForm1::PageControl1Change() {
 
 void TForm1::About1Click() {
   Guarded(reporter_, [&] { emit AboutRequested(); });
+}
+
+void TForm1::Sweep1Click() {
+  Guarded(reporter_, [&] { sweep_launcher_->Open(); });
 }
 
 void TForm1::ExitProg() {

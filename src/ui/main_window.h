@@ -17,6 +17,7 @@ namespace terrak {
 
 class ErrorReporter;
 class NumPadFilter;
+class SweepLauncher;
 class TCloseButton;
 class TComboBox;
 class TRadioGroup;
@@ -32,6 +33,7 @@ class TForm1 : public QMainWindow {
   // The window's controls, by the names the calculation and the tests know them by.
   QMenu* N1;
   QAction* Exit;
+  QAction* Sweep1;
   QAction* About1;
 
   QLabel* Label10;
@@ -119,6 +121,8 @@ class TForm1 : public QMainWindow {
   void CheckBox2Click();
   void PageControl1Change();
   void About1Click();
+  // Opens the sweep window, loading its module the first time.
+  void Sweep1Click();
   void ExitProg();
 
  protected:
@@ -134,6 +138,7 @@ class TForm1 : public QMainWindow {
 
   ErrorReporter& reporter_;
   NumPadFilter* num_pad_;
+  SweepLauncher* sweep_launcher_;
 };
 
 }  // namespace terrak

@@ -297,16 +297,19 @@ void MainWindowLayoutTest::Menu() {
   RecordingReporter reporter;
   TForm1 form(reporter);
   const QList<QAction*> top = form.menuBar()->actions();
-  QCOMPARE(top.size(), 2);
+  QCOMPARE(top.size(), 3);
   QCOMPARE(top[0]->text(), "File");
   QCOMPARE(top[0]->menu(), form.N1);
   QCOMPARE(form.N1->objectName(), "N1");
-  QCOMPARE(top[1], form.About1);
+  QCOMPARE(top[1], form.Sweep1);
+  QCOMPARE(form.Sweep1->text(), "График…");
+  QVERIFY(!form.Sweep1->menu());
+  QCOMPARE(top[2], form.About1);
   QCOMPARE(form.About1->text(), "About");
   QVERIFY(!form.About1->menu());
   QCOMPARE(form.N1->actions(), QList<QAction*>{form.Exit});
   QCOMPARE(form.Exit->text(), "Exit");
-  for (QAction* action : {top[0], form.About1, form.Exit}) {
+  for (QAction* action : {top[0], form.Sweep1, form.About1, form.Exit}) {
     QVERIFY(action->shortcut().isEmpty());
     QVERIFY(!action->text().contains('&'));
   }
