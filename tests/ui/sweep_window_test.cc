@@ -241,16 +241,19 @@ void SweepWindowTest::TargetLine() {
   QCOMPARE(line.size(), 1);
   QCOMPARE(line[0]->points(), (QList<QPointF>{{1, 10}, {40, 10}}));
   QCOMPARE(line[0]->name(), "Цель: 10 Ом");
-  // The first ray length at which each curve is at or below 10 ohms, from the single runs.
-  QString first_total, first_impulse;
+  // The ray length from which on each curve stays at or below 10 ohms, from the single runs.
+  QString from_total, from_impulse;
+  bool total_below = true, impulse_below = true;
   for (int length = 40; length >= 1; --length) {
     const MemoryWindow run = SingleRun(RayLength, std::to_string(length));
-    if (NumberOf(run.Value(TotalResistance)) <= 10) first_total = QString::number(length);
-    if (NumberOf(run.Value(MainImpulseResistance)) <= 10) first_impulse = QString::number(length);
+    total_below = total_below && NumberOf(run.Value(TotalResistance)) <= 10;
+    impulse_below = impulse_below && NumberOf(run.Value(MainImpulseResistance)) <= 10;
+    if (total_below) from_total = QString::number(length);
+    if (impulse_below) from_impulse = QString::number(length);
   }
-  QCOMPARE(NoteText(), QString("Точек: 40, на графике: 40. «Общее сопротивление» не выше цели с "
-                               "%1. «Rи основн» не выше цели с %2.")
-                           .arg(first_total, first_impulse));
+  QCOMPARE(NoteText(), QString("Точек: 40, на графике: 40. «Общее сопротивление» не выше цели "
+                               "начиная с %1. «Rи основн» не выше цели начиная с %2.")
+                           .arg(from_total, from_impulse));
   target->setText("2,5");
   QCOMPARE(SeriesNamed<QLineSeries>("TargetLine")[0]->points().first().y(), 2.5);
   target->setText("abc");

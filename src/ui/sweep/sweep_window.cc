@@ -298,17 +298,16 @@ void SweepWindow::UpdateTarget() {
     chart_->addSeries(target_line_);
     target_line_->attachAxis(x_axis_);
     target_line_->attachAxis(y_axis_);
-    // Where each curve first reaches the target from above.
+    // From which point on each curve stays at or below the target.
     for (const Curve& curve : curves_) {
-      for (const QPointF& p : curve.points ? curve.points->points() : QList<QPointF>{}) {
-        if (p.y() <= *target) {
-          const auto index =
-              static_cast<std::size_t>(std::find(xs_.begin(), xs_.end(), p.x()) - xs_.begin());
-          note += QString(" «%1» не выше цели с %2.")
-                      .arg(curve.name, QString::fromStdString(run_.points[index].input));
-          break;
-        }
-      }
+      const QList<QPointF> points = curve.points ? curve.points->points() : QList<QPointF>{};
+      qsizetype from = points.size();
+      while (from > 0 && points[from - 1].y() <= *target) --from;
+      if (from == points.size()) continue;
+      const auto index = static_cast<std::size_t>(
+          std::find(xs_.begin(), xs_.end(), points[from].x()) - xs_.begin());
+      note += QString(" «%1» не выше цели начиная с %2.")
+                  .arg(curve.name, QString::fromStdString(run_.points[index].input));
     }
   } else if (!target_->text().trimmed().isEmpty()) {
     note += " Цель «" + target_->text().trimmed() + "» не является числом.";
@@ -335,15 +334,19 @@ void SweepWindow::FitAxes() {
     low -= margin;
     high += margin;
   };
-  if (x_high > x_low) {
-    x_axis_->setRange(x_low, x_high);
-  } else {
-    widen(x_low, x_high);
-    x_axis_->setRange(x_low, x_high);
-  }
+  if (x_high <= x_low) widen(x_low, x_high);
+  x_axis_->setRange(x_low, x_high);
+  x_axis_->applyNiceNumbers();
   widen(y_low, y_high);
   y_axis_->setRange(y_low, y_high);
   y_axis_->applyNiceNumbers();
+  // As many decimals as the ticks' spacing needs: 0, 10, 20 rather than 0,0, 10,0, 20,0.
+  for (QValueAxis* axis : {x_axis_, y_axis_}) {
+    const double spacing = (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
+    const int decimals =
+        spacing > 0 ? std::max(0, -static_cast<int>(std::floor(std::log10(spacing) + 1e-9))) : 0;
+    axis->setLabelFormat(QString("%.%1f").arg(decimals));
+  }
 }
 
 void SweepWindow::ShowPoint(const QPointF& point, bool hovered) {
