@@ -32,6 +32,7 @@
 #include "ui/report_dialog.h"
 #include "ui/return_key.h"
 #include "ui/stale_result.h"
+#include "ui/sweep_loader.h"
 #include "ui/up_down.h"
 #include "ui/window_adapter.h"
 #include "ui/window_font.h"
@@ -150,7 +151,8 @@ TForm1::TForm1(ErrorReporter& reporter, QWidget* parent)
     : QMainWindow(parent),
       reporter_(reporter),
       num_pad_(new NumPadFilter(reporter, this)),
-      return_key_(new ReturnKeyFilter(this)) {
+      return_key_(new ReturnKeyFilter(this)),
+      sweep_launcher_(new SweepLauncher(*this)) {
   setObjectName("Form1");
   setWindowTitle(tr("Заземление"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -202,6 +204,8 @@ void TForm1::CreateMenu() {
   N1->addSeparator();
   Exit = N1->addAction(tr("Exit"));
   Exit->setObjectName("Exit");
+  Sweep1 = menuBar()->addAction(tr("График…"));
+  Sweep1->setObjectName("Sweep1");
   About1 = menuBar()->addAction(tr("About"));
   About1->setObjectName("About1");
 }
@@ -411,6 +415,7 @@ void TForm1::BindHandlers() {
   connect(Report1, &QAction::triggered, this, &TForm1::Report1Click);
   connect(Exit, &QAction::triggered, this, &TForm1::ExitProg);
   connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+  connect(Sweep1, &QAction::triggered, this, &TForm1::Sweep1Click);
   connect(RadioGroup1, &TRadioGroup::Clicked, this, &TForm1::RadioGroup1Click);
   connect(RadioGroup2, &TRadioGroup::Clicked, this, &TForm1::RadioGroup2Click);
   // CheckBox2Click serves CheckBox3 (the rods), on a change of state, so that unchecking it in
@@ -564,6 +569,10 @@ void TForm1::PageControl1Change() {
 
 void TForm1::About1Click() {
   Guarded(reporter_, [&] { emit AboutRequested(); });
+}
+
+void TForm1::Sweep1Click() {
+  Guarded(reporter_, [&] { sweep_launcher_->Open(); });
 }
 
 void TForm1::ExitProg() {

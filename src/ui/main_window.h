@@ -25,6 +25,7 @@ class InputSetCommands;
 class NumPadFilter;
 class ReportDialog;
 class ReturnKeyFilter;
+class SweepLauncher;
 class TCloseButton;
 class TComboBox;
 class TRadioGroup;
@@ -53,6 +54,7 @@ class TForm1 : public QMainWindow {
   QAction* SaveAs1;  // "Сохранить как…"
   QAction* Report1;  // "Отчёт…": the report of the last calculation
   QAction* Exit;     // closes the program
+  QAction* Sweep1;   // "График…": the sweep window
   QAction* About1;   // shows the About window
 
   QLabel* Label10;       // "Проводимость"
@@ -140,6 +142,8 @@ class TForm1 : public QMainWindow {
   void CheckBox2Click();  // serves CheckBox3: the rods' inputs show with it
   void PageControl1Change();
   void About1Click();
+  // Opens the sweep window, loading its module the first time.
+  void Sweep1Click();
   void ExitProg();
   void Report1Click();
 
@@ -163,6 +167,7 @@ class TForm1 : public QMainWindow {
   ErrorReporter& reporter_;
   NumPadFilter* num_pad_;
   ReturnKeyFilter* return_key_;
+  SweepLauncher* sweep_launcher_;
   InputSetCommands* input_sets_ = nullptr;
   std::unique_ptr<CalculationRecord> last_calculation_;
   ReportDialog* report_ = nullptr;  // made when first asked for

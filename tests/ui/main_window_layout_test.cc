@@ -296,11 +296,14 @@ void MainWindowLayoutTest::Menu() {
   MainWindowFixture window;
   TForm1& form = window.form;
   const QList<QAction*> top = form.menuBar()->actions();
-  QCOMPARE(top.size(), 2);
+  QCOMPARE(top.size(), 3);
   QCOMPARE(top[0]->text(), "File");
   QCOMPARE(top[0]->menu(), form.N1);
   QCOMPARE(form.N1->objectName(), "N1");
-  QCOMPARE(top[1], form.About1);
+  QCOMPARE(top[1], form.Sweep1);
+  QCOMPARE(form.Sweep1->text(), "График…");
+  QVERIFY(!form.Sweep1->menu());
+  QCOMPARE(top[2], form.About1);
   QCOMPARE(form.About1->text(), "About");
   QVERIFY(!form.About1->menu());
   const QList<QAction*> items = form.N1->actions();
@@ -322,7 +325,7 @@ void MainWindowLayoutTest::Menu() {
   QVERIFY(form.SaveAs1->shortcut() != form.Save1->shortcut());
   QCOMPARE(form.Report1->shortcut(), QKeySequence(QKeySequence::Print));
   QCOMPARE(form.Exit->text(), "Exit");
-  for (QAction* action : {top[0], form.About1, form.Exit}) {
+  for (QAction* action : {top[0], form.Sweep1, form.About1, form.Exit}) {
     QVERIFY(action->shortcut().isEmpty());
     QVERIFY(!action->text().contains('&'));
   }

@@ -1,0 +1,39 @@
+// The runs of a sweep: one input set, one of its inputs stepped through the points of a grid,
+// each point a whole run of Go on a window of its own.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calc/grounding_window.h"
+#include "calc/memory_window.h"
+
+namespace terrak {
+
+inline constexpr int kResultCount = kFieldCount - static_cast<int>(kFirstResult);
+
+struct SweepPoint {
+  std::string input;  // the swept input's text at this point
+  std::string error;  // the message of the error that stopped the run; empty when it ran through
+  // The texts of the result fields after the run, in the order of Field from kFirstResult.
+  std::array<std::string, kResultCount> results;
+
+  bool Failed() const { return !error.empty(); }
+  const std::string& Result(Field field) const {
+    return results.at(static_cast<std::size_t>(field) - static_cast<std::size_t>(kFirstResult));
+  }
+};
+
+// The inputs of `window` (texts, choices, switches) in a window of their own, its result
+// fields empty, so that a sweep shows nothing left over from an earlier run.
+MemoryWindow InputsOf(GroundingWindow& window);
+
+// Go on a copy of `inputs` with `input` set to `text`. An error is caught and its message kept;
+// after a floating-point fault the arithmetic starts afresh.
+SweepPoint RunSweepPoint(const MemoryWindow& inputs, Field input, const std::string& text);
+
+std::vector<SweepPoint> RunSweep(const MemoryWindow& inputs, Field input,
+                                 const std::vector<std::string>& texts);
+
+}  // namespace terrak

@@ -1,0 +1,17 @@
+// The outline of a stepped curve: each value held from its point to the next one, then a
+// vertical jump, so that the steps of the method's tables show as steps.
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <optional>
+#include <vector>
+
+namespace terrak {
+
+// `values[i]` belongs to `xs[i]`; a missing value breaks the curve. Returns the pieces between
+// breaks: (x0, y0), (x1, y0), (x1, y1), (x2, y1), ... up to the last point of each piece.
+std::vector<QList<QPointF>> StepLines(const std::vector<double>& xs,
+                                      const std::vector<std::optional<double>>& values);
+
+}  // namespace terrak

@@ -1,0 +1,397 @@
+#include "ui/sweep/sweep_window.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QCursor>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScatterSeries>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "ui/sweep/step_lines.h"
+#include "ui/sweep/sweep_csv.h"
+
+namespace terrak {
+
+namespace {
+
+// At most this many failed points are named in the note; the rest are only counted.
+constexpr int kNamedFailures = 3;
+
+// A number text of either mark; result texts always have ".", input texts the window's mark.
+std::optional<double> NumberOf(QString text) {
+  bool ok = false;
+  const double value = text.trimmed().replace(',', '.').toDouble(&ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+QLineEdit* MakeBox(QWidget* parent, const char* name, const QString& text, int width) {
+  auto* box = new QLineEdit(text, parent);
+  box->setObjectName(name);
+  box->setFixedWidth(width);
+  return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+SweepWindow::SweepWindow(SweepHost& host, QWidget* owner)
+    : QWidget(owner, Qt::Window), host_(host) {
+  setObjectName("SweepWindow");
+  setWindowTitle("График");
+  resize(900, 620);
+  BuildControls();
+}
+
+void SweepWindow::BuildControls() {
+  input_choice_ = new QComboBox(this);
+  input_choice_->setObjectName("InputChoice");
+  input_choice_->setAccessibleName("Величина");
+  from_ = MakeBox(this, "From", "1", 70);
+  to_ = MakeBox(this, "To", "40", 70);
+  step_ = MakeBox(this, "Step", "1", 70);
+  from_->setAccessibleName("от");
+  to_->setAccessibleName("до");
+  step_->setAccessibleName("шаг");
+  auto* plot = MakeButton(this, "PlotButton", "Построить");
+  plot->setDefault(true);
+  target_ = MakeBox(this, "Target", QString(), 90);
+  target_->setAccessibleName("Целевое сопротивление, Ом");
+  target_->setPlaceholderText("нет");
+  auto* save_picture = MakeButton(this, "SavePictureButton", "Сохранить рисунок…");
+  auto* save_csv = MakeButton(this, "SaveCsvButton", "Сохранить точки…");
+
+  auto* range = new QHBoxLayout;
+  range->addWidget(new QLabel("Величина:", this));
+  range->addWidget(input_choice_, 1);
+  for (auto [caption, box] : {std::pair{"от", from_}, {"до", to_}, {"шаг", step_}}) {
+    auto* label = new QLabel(caption, this);
+    label->setBuddy(box);
+    range->addWidget(label);
+    range->addWidget(box);
+  }
+  range->addWidget(plot);
+
+  auto* target_row = new QHBoxLayout;
+  auto* target_label = new QLabel("Целевое сопротивление, Ом:", this);
+  target_label->setBuddy(target_);
+  target_row->addWidget(target_label);
+  target_row->addWidget(target_);
+  target_row->addStretch(1);
+  target_row->addWidget(save_picture);
+  target_row->addWidget(save_csv);
+
+  chart_ = new QChart;
+  chart_->legend()->setAlignment(Qt::AlignBottom);
+  chart_->setLocalizeNumbers(true);
+  x_axis_ = new QValueAxis(chart_);
+  y_axis_ = new QValueAxis(chart_);
+  y_axis_->setTitleText("Ом");
+  chart_->addAxis(x_axis_, Qt::AlignBottom);
+  chart_->addAxis(y_axis_, Qt::AlignLeft);
+  chart_view_ = new QChartView(chart_, this);
+  chart_view_->setObjectName("Chart");
+  chart_view_->setRenderHint(QPainter::Antialiasing);
+
+  // One colour per curve: its pieces and its points share it.
+  curves_ = {{Field::TotalResistance, "Общее сопротивление", QColor(0x1f, 0x5f, 0xbf), {}, {}},
+             {Field::MainImpulseResistance, "Rи основн", QColor(0xd9, 0x6a, 0x00), {}, {}}};
+  target_line_ = new QLineSeries(chart_);
+  target_line_->setObjectName("TargetLine");
+  QPen target_pen(QColor(0xc0, 0x10, 0x10), 1.5, Qt::DashLine);
+  target_line_->setPen(target_pen);
+
+  note_ = new QLabel(this);
+  note_->setObjectName("Note");
+  note_->setWordWrap(true);
+  note_->setTextFormat(Qt::PlainText);
+  point_info_ = new QLabel("Наведите указатель на точку, чтобы увидеть её значения.", this);
+  point_info_->setObjectName("PointInfo");
+  point_info_->setTextFormat(Qt::PlainText);
+  point_info_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(range);
+  layout->addLayout(target_row);
+  layout->addWidget(chart_view_, 1);
+  layout->addWidget(note_);
+  layout->addWidget(point_info_);
+
+  connect(plot, &QPushButton::clicked, this, &SweepWindow::Plot);
+  for (QLineEdit* box : {from_, to_, step_}) {
+    connect(box, &QLineEdit::returnPressed, this, &SweepWindow::Plot);
+  }
+  connect(target_, &QLineEdit::textChanged, this, &SweepWindow::UpdateTarget);
+  connect(save_picture, &QPushButton::clicked, this, &SweepWindow::AskPicturePath);
+  connect(save_csv, &QPushButton::clicked, this, &SweepWindow::AskCsvPath);
+}
+
+void SweepWindow::Present() {
+  FillInputs();
+  Plot();
+  show();
+  raise();
+  activateWindow();
+}
+
+void SweepWindow::FillInputs() {
+  const QVariant chosen = input_choice_->currentIndex() >= 0
+                              ? input_choice_->currentData()
+                              : QVariant(static_cast<int>(Field::RayLength));
+  inputs_ = host_.Inputs();
+  input_choice_->clear();
+  for (const SweepInput& input : inputs_) {
+    input_choice_->addItem(QString("%1 (сейчас %2)").arg(input.caption, input.text),
+                           static_cast<int>(input.field));
+  }
+  input_choice_->setCurrentIndex(std::max(0, input_choice_->findData(chosen)));
+  chart_->setLocale(host_.DecimalMark() == ',' ? QLocale(QLocale::Russian, QLocale::Russia)
+                                               : QLocale::c());
+}
+
+QString SweepWindow::InputCaption(Field field) const {
+  for (const SweepInput& input : inputs_) {
+    if (input.field == field) return input.caption;
+  }
+  return host_.Key(field);
+}
+
+void SweepWindow::ClearPlot() {
+  for (Curve& curve : curves_) {
+    if (curve.points) chart_->removeSeries(curve.points);
+    delete curve.points;
+    curve.points = nullptr;
+    for (QLineSeries* piece : curve.steps) {
+      chart_->removeSeries(piece);
+      delete piece;
+    }
+    curve.steps.clear();
+  }
+  if (chart_->series().contains(target_line_)) chart_->removeSeries(target_line_);
+}
+
+void SweepWindow::Plot() {
+  if (inputs_.empty()) FillInputs();
+  ClearPlot();
+  run_ = {};
+  xs_.clear();
+  input_ = static_cast<Field>(input_choice_->currentData().toInt());
+  SweepRun run = host_.Run(input_, from_->text(), to_->text(), step_->text());
+  if (!run.error.isEmpty()) {
+    summary_ = run.error;
+    note_->setText(summary_);
+    return;
+  }
+  run_ = std::move(run);
+  for (const SweepPoint& point : run_.points) {
+    xs_.push_back(NumberOf(QString::fromStdString(point.input))
+                      .value_or(std::numeric_limits<double>::quiet_NaN()));
+  }
+
+  const QString caption = InputCaption(input_);
+  chart_->setTitle("Сопротивление в зависимости от величины «" + caption + "»");
+  x_axis_->setTitleText(caption);
+  for (Curve& curve : curves_) DrawCurve(curve, xs_);
+
+  int failed = 0;
+  QStringList named;
+  for (std::size_t i = 0; i < run_.points.size(); ++i) {
+    const SweepPoint& point = run_.points[i];
+    QString why = QString::fromStdString(point.error);
+    if (why.isEmpty()) {
+      for (const Curve& curve : curves_) {
+        if (!NumberOf(QString::fromStdString(point.Result(curve.field)))) {
+          why = "нет числа в поле «" + curve.name + "»";
+        }
+      }
+    }
+    if (why.isEmpty()) continue;
+    if (++failed <= kNamedFailures) named << QString::fromStdString(point.input) + ": " + why;
+  }
+  summary_ = QString("Точек: %1, на графике: %2.")
+                 .arg(run_.points.size())
+                 .arg(run_.points.size() - static_cast<std::size_t>(failed));
+  if (failed > 0) {
+    summary_ += QString(" Не рассчитаны и пропущены: %1 (%2%3).")
+                    .arg(failed)
+                    .arg(named.join("; "), failed > kNamedFailures ? "; …" : "");
+  }
+  UpdateTarget();
+}
+
+void SweepWindow::DrawCurve(Curve& curve, const std::vector<double>& xs) {
+  std::vector<std::optional<double>> values;
+  curve.points = new QScatterSeries;
+  curve.points->setObjectName(QString("Points") + host_.Key(curve.field));
+  curve.points->setName(curve.name);
+  curve.points->setColor(curve.color);
+  curve.points->setBorderColor(curve.color);
+  curve.points->setMarkerSize(xs.size() > 200 ? 3 : 6);
+  for (std::size_t i = 0; i < run_.points.size(); ++i) {
+    const SweepPoint& point = run_.points[i];
+    std::optional<double> value;
+    if (!point.Failed() && !std::isnan(xs[i])) {
+      value = NumberOf(QString::fromStdString(point.Result(curve.field)));
+    }
+    values.push_back(value);
+    if (value) curve.points->append(xs[i], *value);
+  }
+  for (const QList<QPointF>& outline : StepLines(xs, values)) {
+    auto* piece = new QLineSeries;
+    piece->setObjectName(QString("Steps") + host_.Key(curve.field));
+    piece->setName(curve.name);
+    piece->setPen(QPen(curve.color, 2));
+    piece->replace(outline);
+    chart_->addSeries(piece);
+    piece->attachAxis(x_axis_);
+    piece->attachAxis(y_axis_);
+    // One entry in the legend per curve: its first piece.
+    if (!curve.steps.empty()) chart_->legend()->markers(piece).value(0)->setVisible(false);
+    curve.steps.push_back(piece);
+  }
+  chart_->addSeries(curve.points);
+  curve.points->attachAxis(x_axis_);
+  curve.points->attachAxis(y_axis_);
+  chart_->legend()->markers(curve.points).value(0)->setVisible(false);
+  connect(curve.points, &QScatterSeries::hovered, this, &SweepWindow::ShowPoint);
+}
+
+std::optional<double> SweepWindow::Target() const {
+  return NumberOf(target_->text());
+}
+
+void SweepWindow::UpdateTarget() {
+  if (chart_->series().contains(target_line_)) chart_->removeSeries(target_line_);
+  QString note = summary_;
+  const std::optional<double> target = Target();
+  double low = std::numeric_limits<double>::infinity();
+  double high = -low;
+  for (double x : xs_) {
+    if (std::isnan(x)) continue;
+    low = std::min(low, x);
+    high = std::max(high, x);
+  }
+  if (target && low <= high) {
+    target_line_->replace({{low, *target}, {high, *target}});
+    target_line_->setName(QString("Цель: %1 Ом").arg(target_->text().trimmed()));
+    chart_->addSeries(target_line_);
+    target_line_->attachAxis(x_axis_);
+    target_line_->attachAxis(y_axis_);
+    // From which point on each curve stays at or below the target.
+    for (const Curve& curve : curves_) {
+      const QList<QPointF> points = curve.points ? curve.points->points() : QList<QPointF>{};
+      qsizetype from = points.size();
+      while (from > 0 && points[from - 1].y() <= *target) --from;
+      if (from == points.size()) continue;
+      const auto index = static_cast<std::size_t>(
+          std::find(xs_.begin(), xs_.end(), points[from].x()) - xs_.begin());
+      note += QString(" «%1» не выше цели начиная с %2.")
+                  .arg(curve.name, QString::fromStdString(run_.points[index].input));
+    }
+  } else if (!target_->text().trimmed().isEmpty()) {
+    note += " Цель «" + target_->text().trimmed() + "» не является числом.";
+  }
+  note_->setText(note);
+  FitAxes();
+}
+
+void SweepWindow::FitAxes() {
+  double x_low = std::numeric_limits<double>::infinity(), x_high = -x_low;
+  double y_low = x_low, y_high = -x_low;
+  for (QAbstractSeries* series : chart_->series()) {
+    const auto* xy = qobject_cast<QXYSeries*>(series);
+    for (const QPointF& p : xy ? xy->points() : QList<QPointF>{}) {
+      x_low = std::min(x_low, p.x());
+      x_high = std::max(x_high, p.x());
+      y_low = std::min(y_low, p.y());
+      y_high = std::max(y_high, p.y());
+    }
+  }
+  if (x_low > x_high) return;
+  const auto widen = [](double& low, double& high) {
+    const double margin = high > low ? (high - low) * 0.05 : std::max(std::abs(low) * 0.05, 0.5);
+    low -= margin;
+    high += margin;
+  };
+  if (x_high <= x_low) widen(x_low, x_high);
+  x_axis_->setRange(x_low, x_high);
+  x_axis_->applyNiceNumbers();
+  widen(y_low, y_high);
+  y_axis_->setRange(y_low, y_high);
+  y_axis_->applyNiceNumbers();
+  // As many decimals as the ticks' spacing needs: 0, 10, 20 rather than 0,0, 10,0, 20,0.
+  for (QValueAxis* axis : {x_axis_, y_axis_}) {
+    const double spacing = (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
+    const int decimals =
+        spacing > 0 ? std::max(0, -static_cast<int>(std::floor(std::log10(spacing) + 1e-9))) : 0;
+    axis->setLabelFormat(QString("%.%1f").arg(decimals));
+  }
+}
+
+void SweepWindow::ShowPoint(const QPointF& point, bool hovered) {
+  if (!hovered) {
+    QToolTip::hideText();
+    return;
+  }
+  const auto found = std::find(xs_.begin(), xs_.end(), point.x());
+  if (found == xs_.end()) return;
+  const SweepPoint& at = run_.points[static_cast<std::size_t>(found - xs_.begin())];
+  QStringList lines{InputCaption(input_) + " = " + QString::fromStdString(at.input)};
+  for (const Curve& curve : curves_) {
+    lines << curve.name + ": " + QString::fromStdString(at.Result(curve.field));
+  }
+  point_info_->setText(lines.join("    "));
+  QToolTip::showText(QCursor::pos(), lines.join("\n"), chart_view_);
+}
+
+bool SweepWindow::SavePicture(const QString& path) {
+  if (chart_view_->grab().save(path, "PNG")) return true;
+  note_->setText("Не удалось записать рисунок в файл " + path + ".");
+  return false;
+}
+
+bool SweepWindow::SaveCsv(const QString& path) {
+  const QChar separator = host_.DecimalMark() == ',' ? ';' : ',';
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly)) {
+    file.write(SweepCsv(host_, input_, run_, separator).toUtf8());
+    if (file.commit()) return true;
+  }
+  note_->setText("Не удалось записать точки в файл " + path + ": " + file.errorString() + ".");
+  return false;
+}
+
+void SweepWindow::AskPicturePath() {
+  const QString path =
+      QFileDialog::getSaveFileName(this, "Сохранить рисунок", "sweep.png", "Рисунок PNG (*.png)");
+  if (!path.isEmpty()) SavePicture(path);
+}
+
+void SweepWindow::AskCsvPath() {
+  const QString path =
+      QFileDialog::getSaveFileName(this, "Сохранить точки", "sweep.csv", "Таблица CSV (*.csv)");
+  if (!path.isEmpty()) SaveCsv(path);
+}
+
+}  // namespace terrak

@@ -1,0 +1,24 @@
+// The sweep window's view of the main window: its captions, its inputs at the moment of each
+// sweep, and the engine that runs the points.
+#pragma once
+
+#include "ui/sweep_module.h"
+
+namespace terrak {
+
+class TForm1;
+
+class FormSweepHost : public SweepHost {
+ public:
+  explicit FormSweepHost(TForm1& form) : form_(form) {}
+
+  std::vector<SweepInput> Inputs() const override;
+  QString Key(Field field) const override;
+  QChar DecimalMark() const override;
+  SweepRun Run(Field input, const QString& from, const QString& to, const QString& step) override;
+
+ private:
+  TForm1& form_;
+};
+
+}  // namespace terrak

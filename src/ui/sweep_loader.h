@@ -1,0 +1,40 @@
+// Finds and loads the sweep window's module on first use, and opens the window.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace terrak {
+
+class FormSweepHost;
+class SweepWindowFactory;
+class TForm1;
+
+// The folders that may hold the module, in order: the program's own (as in the build tree) and
+// the library folder the program is installed beside.
+QStringList SweepModuleDirectories(const QString& program_dir);
+
+// The module from the first of `directories` that holds it. It stays loaded to the end of the
+// run. Raises Exception, with a Russian message, when no folder has it or it will not load.
+SweepWindowFactory& LoadSweepModule(const QStringList& directories);
+
+// The sweep window of one main window: made on the first Open, then reused.
+class SweepLauncher : public QObject {
+ public:
+  explicit SweepLauncher(TForm1& form);
+  ~SweepLauncher() override;
+
+  // Loads the module if need be, then shows the window refreshed from the main window.
+  void Open();
+  QWidget* Window() const { return window_; }
+
+ private:
+  TForm1& form_;
+  std::unique_ptr<FormSweepHost> host_;
+  QPointer<QWidget> window_;
+};
+
+}  // namespace terrak
