@@ -7,7 +7,7 @@ include(GNUInstallDirs)
 if(TARGET terrak)
   install(TARGETS terrak RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   # The sweep window's module, where the program looks for it (src/ui/CMakeLists.txt).
-  install(TARGETS terrak_sweep LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/terrak)
+  install(TARGETS terrak_sweep terrak_print LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/terrak)
   install(FILES ${PROJECT_SOURCE_DIR}/data/terrak.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   # The type of saved input sets (*.terrak), which the desktop entry opens.

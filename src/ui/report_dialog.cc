@@ -2,19 +2,23 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "numtext/errors.h"
 #include "ui/identity.h"
+#include "ui/module_directories.h"
+#include "ui/print_module.h"
 
 namespace terrak {
 
@@ -56,14 +60,39 @@ void ReportDialog::Present(const CalculationRecord& record) {
   activateWindow();
 }
 
+namespace {
+
+// The print module's entry, loaded on first use and kept to the end of the run.
+PrintHtmlFunction LoadPrintModule() {
+  const QString file_name = QStringLiteral(TERRAK_PRINT_MODULE_FILE);
+  const QStringList directories = ModuleDirectories(QCoreApplication::applicationDirPath());
+  for (const QString& directory : directories) {
+    const QString path = QDir(directory).filePath(file_name);
+    if (!QFileInfo::exists(path)) continue;
+    auto* library = new QLibrary(path, QCoreApplication::instance());
+    auto print = reinterpret_cast<PrintHtmlFunction>(library->resolve(kPrintHtmlSymbol));
+    if (print == nullptr) {
+      throw Exception(QString("Не удалось загрузить модуль печати %1: %2")
+                          .arg(QDir::toNativeSeparators(path), library->errorString())
+                          .toStdString());
+    }
+    return print;
+  }
+  throw Exception(QString("Модуль печати %1 не найден. Он должен лежать в одной из папок: %2")
+                      .arg(file_name, directories.join("; "))
+                      .toStdString());
+}
+
+}  // namespace
+
 void ReportDialog::PrintChosen() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Расчет заземлителя"));
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  QTextDocument document;
-  document.setHtml(texts_.html);
-  document.print(&printer);
+  try {
+    static const PrintHtmlFunction print = LoadPrintModule();
+    print(texts_.html, QString::fromUtf8(kApplicationTitle), this);
+  } catch (const Exception& e) {
+    QMessageBox::critical(this, QString::fromUtf8(kApplicationTitle),
+                          QString::fromStdString(e.Message()));
+  }
 }
 
 void ReportDialog::SavePdfChosen() {

@@ -8,15 +8,11 @@
 
 #include "numtext/errors.h"
 #include "ui/main_window.h"
+#include "ui/module_directories.h"
 #include "ui/sweep_host.h"
 #include "ui/sweep_module.h"
 
 namespace terrak {
-
-QStringList SweepModuleDirectories(const QString& program_dir) {
-  return {QDir::cleanPath(program_dir),
-          QDir::cleanPath(program_dir + "/" + TERRAK_SWEEP_MODULE_DIR_FROM_PROGRAM)};
-}
 
 SweepWindowFactory& LoadSweepModule(const QStringList& directories) {
   const QString file_name = QStringLiteral(TERRAK_SWEEP_MODULE_FILE);
@@ -50,7 +46,7 @@ SweepLauncher::~SweepLauncher() {
 void SweepLauncher::Open() {
   if (!window_) {
     SweepWindowFactory& factory =
-        LoadSweepModule(SweepModuleDirectories(QCoreApplication::applicationDirPath()));
+        LoadSweepModule(ModuleDirectories(QCoreApplication::applicationDirPath()));
     host_ = std::make_unique<FormSweepHost>(form_);
     window_ = factory.CreateSweepWindow(*host_, &form_);
   }

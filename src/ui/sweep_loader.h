@@ -13,10 +13,6 @@ class FormSweepHost;
 class SweepWindowFactory;
 class TForm1;
 
-// The folders that may hold the module, in order: the program's own (as in the build tree) and
-// the library folder the program is installed beside.
-QStringList SweepModuleDirectories(const QString& program_dir);
-
 // The module from the first of `directories` that holds it. It stays loaded to the end of the
 // run. Raises Exception, with a Russian message, when no folder has it or it will not load.
 SweepWindowFactory& LoadSweepModule(const QStringList& directories);

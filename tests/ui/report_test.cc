@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
@@ -20,6 +21,7 @@
 #include "recording_reporter.h"
 #include "ui/combo_box.h"
 #include "ui/main_window.h"
+#include "ui/print_module.h"
 #include "ui/radio_group.h"
 #include "ui/report_dialog.h"
 
@@ -52,6 +54,7 @@ class ReportTest : public QObject {
   void PdfHoldsTheWindowsTexts();
   void CopiesHtmlAndPlainText();
   void NothingIsMadeBeforeItIsAskedFor();
+  void PrintingIsAModuleOfItsOwn();
 
  private:
   RecordingReporter* reporter_ = nullptr;
@@ -187,6 +190,14 @@ void ReportTest::NothingIsMadeBeforeItIsAskedFor() {
   QCOMPARE(form_->findChild<ReportDialog*>(), nullptr);
   form_->Report1->trigger();
   QVERIFY(form_->findChild<ReportDialog*>());
+}
+
+// Printing comes from its own module, so that the program does not load print support at start;
+// the module gives the entry the report looks for.
+void ReportTest::PrintingIsAModuleOfItsOwn() {
+  QLibrary module(QStringLiteral(TERRAK_PRINT_MODULE));
+  QVERIFY2(module.load(), qPrintable(module.errorString()));
+  QVERIFY(module.resolve(kPrintHtmlSymbol) != nullptr);
 }
 
 }  // namespace terrak

@@ -23,6 +23,7 @@
 #include "recording_reporter.h"
 #include "ui/main_window.h"
 #include "ui/sweep_host.h"
+#include "ui/module_directories.h"
 #include "ui/sweep_loader.h"
 #include "ui/sweep_module.h"
 
@@ -136,7 +137,7 @@ QList<Series*> SweepWindowTest::SeriesNamed(const QString& name) const {
 }
 
 void SweepWindowTest::ModuleIsFoundWhereTheProgramLooks() {
-  const QStringList directories = SweepModuleDirectories("/opt/terrak/bin");
+  const QStringList directories = ModuleDirectories("/opt/terrak/bin");
   QCOMPARE(directories.value(0), "/opt/terrak/bin");
   QVERIFY(directories.value(1).startsWith("/opt/terrak/"));
   QVERIFY(directories.value(1).endsWith("/terrak"));

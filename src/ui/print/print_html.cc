@@ -1,0 +1,19 @@
+// The print dialog and the printing of an HTML document, for the report's "Печать…".
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QWidget>
+
+#include "ui/print_module.h"
+
+extern "C" Q_DECL_EXPORT bool TerrakPrintHtml(const QString& html, const QString& document_name,
+                                              QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(document_name);
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  QTextDocument document;
+  document.setHtml(html);
+  document.print(&printer);
+  return true;
+}

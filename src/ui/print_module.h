@@ -1,0 +1,11 @@
+// The entry point of the print module (src/ui/print), which the report loads on first printing.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Asks for a printer and prints `html` there; false when the user cancels.
+using PrintHtmlFunction = bool (*)(const QString& html, const QString& document_name,
+                                   QWidget* parent);
+inline constexpr char kPrintHtmlSymbol[] = "TerrakPrintHtml";
