@@ -45,4 +45,11 @@ class CsvReader {
 // Appends `field` to `out`, quoted when it holds the separator, a quote or a line break.
 void AppendCsvField(std::string& out, std::string_view field, char separator);
 
+// The same into a buffer that has room for CsvFieldRoom(field.size()) bytes at `out`; returns
+// the end of what it wrote. For writing a whole row without a capacity check per field.
+constexpr std::size_t CsvFieldRoom(std::size_t size) {
+  return 2 * size + 2;  // every byte a doubled quote, and the two quotes around
+}
+char* PutCsvField(char* out, std::string_view field, char separator);
+
 }  // namespace terrak::batch
