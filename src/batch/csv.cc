@@ -148,40 +148,6 @@ int CsvReader::ReadField(std::string& field) {
   Fail(line_, "text after the closing quote of a field");
 }
 
-namespace {
-
-// n bytes from `from` to `to`. Fields are mostly a few bytes: two overlapping moves of a fixed
-// size instead of a call to memcpy.
-inline void CopyBytes(char* to, const char* from, std::size_t n) {
-  if (n >= 8 && n <= 16) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + n - 8, from + n - 8, 8);
-  } else if (n >= 4 && n < 8) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + n - 4, from + n - 4, 4);
-  } else if (n < 4) {
-    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
-  } else {
-    std::memcpy(to, from, n);
-  }
-}
-
-}  // namespace
-
-char* PutCsvField(char* out, std::string_view field, char separator) {
-  if (PlainPrefix(field, separator) == field.size()) {
-    CopyBytes(out, field.data(), field.size());
-    return out + field.size();
-  }
-  *out++ = '"';
-  for (const char c : field) {
-    if (c == '"') *out++ = '"';
-    *out++ = c;
-  }
-  *out++ = '"';
-  return out;
-}
-
 void AppendCsvField(std::string& out, std::string_view field, char separator) {
   if (PlainPrefix(field, separator) == field.size()) {
     out.append(field);

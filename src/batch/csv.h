@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "batch/byte_input.h"
+#include "batch/plain_bytes.h"
 
 namespace terrak::batch {
 
@@ -45,11 +47,45 @@ class CsvReader {
 // Appends `field` to `out`, quoted when it holds the separator, a quote or a line break.
 void AppendCsvField(std::string& out, std::string_view field, char separator);
 
-// The same into a buffer that has room for CsvFieldRoom(field.size()) bytes at `out`; returns
-// the end of what it wrote. For writing a whole row without a capacity check per field.
-constexpr std::size_t CsvFieldRoom(std::size_t size) {
-  return 2 * size + 2;  // every byte a doubled quote, and the two quotes around
+namespace detail {
+// n bytes from `from` to `to`. Fields are mostly a few bytes: two overlapping moves of a fixed
+// size instead of a call to memcpy.
+inline void CopyBytes(char* to, const char* from, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  } else {
+    std::memcpy(to, from, n);
+  }
 }
-char* PutCsvField(char* out, std::string_view field, char separator);
+}  // namespace detail
+
+// The room PutCsvField may take for a field of `size` bytes: every byte a doubled quote, and the
+// two quotes around.
+constexpr std::size_t CsvFieldRoom(std::size_t size) {
+  return 2 * size + 2;
+}
+
+// AppendCsvField into a buffer with CsvFieldRoom(field.size()) bytes free at `out`; returns the
+// end of what it wrote. Inline and without a capacity check, since a row writes two dozen
+// fields of a few bytes.
+inline char* PutCsvField(char* out, std::string_view field, char separator) {
+  if (PlainPrefix(field, separator) == field.size()) {
+    detail::CopyBytes(out, field.data(), field.size());
+    return out + field.size();
+  }
+  *out++ = '"';
+  for (const char c : field) {
+    if (c == '"') *out++ = '"';
+    *out++ = c;
+  }
+  *out++ = '"';
+  return out;
+}
 
 }  // namespace terrak::batch
