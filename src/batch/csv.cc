@@ -14,6 +14,13 @@ void CsvReader::Fail(std::int64_t line, const std::string& what) const {
 }
 
 bool CsvReader::Next(std::vector<std::string>& fields) {
+  if (!Next(record_)) return false;
+  fields.resize(record_.size());
+  for (std::size_t i = 0; i < record_.size(); ++i) fields[i].assign(record_[i]);
+  return true;
+}
+
+bool CsvReader::Next(CsvRecord& record) {
   input_.SkipByteOrderMark();
   for (;;) {
     const int c = input_.Peek();
@@ -23,18 +30,23 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
   }
   record_line_ = line_;
   record_ascii_ = false;
-  if (NextPlainLine(fields)) return true;
+  if (NextPlainLine(record)) return true;
   std::size_t count = 0;
   for (;;) {
     if (count == kMaxFieldsPerRecord) {
       Fail(record_line_, "more than " + std::to_string(kMaxFieldsPerRecord) + " fields");
     }
-    if (count == fields.size()) fields.emplace_back();
-    std::string& field = fields[count++];
+    if (count == quoted_.size()) quoted_.emplace_back();
+    std::string& field = quoted_[count++];
     field.clear();
     if (ReadField(field) != separator_) break;
   }
-  fields.resize(count);
+  record.bytes_.clear();
+  record.spans_.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    record.spans_.push_back({record.bytes_.size(), quoted_[i].size()});
+    record.bytes_ += quoted_[i];
+  }
   return true;
 }
 
@@ -54,7 +66,7 @@ std::uint64_t SeparatorBytes(std::uint64_t word, char separator) {
 
 // The common record: a whole line in the buffer, without quotes, split in one pass instead of
 // a field at a time through the quoting rules.
-bool CsvReader::NextPlainLine(std::vector<std::string>& fields) {
+bool CsvReader::NextPlainLine(CsvRecord& record) {
   const std::string_view ahead = input_.Ahead();
   const void* newline = std::memchr(ahead.data(), '\n', ahead.size());
   if (newline == nullptr) return false;
@@ -66,14 +78,14 @@ bool CsvReader::NextPlainLine(std::vector<std::string>& fields) {
       std::memchr(line.data(), '\r', line.size()) != nullptr) {
     return false;
   }
-  std::size_t count = 0;
+  record.bytes_.assign(line);
+  record.spans_.clear();
   std::size_t start = 0;
   const auto take_field = [&](std::size_t end) {
-    if (count == kMaxFieldsPerRecord) {
+    if (record.spans_.size() == kMaxFieldsPerRecord) {
       Fail(record_line_, "more than " + std::to_string(kMaxFieldsPerRecord) + " fields");
     }
-    if (count == fields.size()) fields.emplace_back();
-    fields[count++].assign(line.data() + start, end - start);
+    record.spans_.push_back({start, end - start});
     start = end + 1;
   };
   // The separators eight bytes at a time: a field is a few bytes, so a scan per field would
@@ -90,7 +102,6 @@ bool CsvReader::NextPlainLine(std::vector<std::string>& fields) {
     if (line[i] == separator_) take_field(i);
   }
   take_field(line.size());
-  fields.resize(count);
   record_ascii_ = IsAscii(ahead.substr(0, length));
   input_.Skip(length + 1);
   ++line_;

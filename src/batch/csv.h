@@ -16,6 +16,25 @@ namespace terrak::batch {
 
 inline constexpr std::size_t kMaxFieldsPerRecord = 256;
 
+// One record as one run of bytes and the place of each field in it: reading a row copies its
+// line once, not each field on its own.
+class CsvRecord {
+ public:
+  std::size_t size() const { return spans_.size(); }
+  std::string_view operator[](std::size_t i) const {
+    return std::string_view(bytes_).substr(spans_[i].offset, spans_[i].size);
+  }
+
+ private:
+  friend class CsvReader;
+  struct Span {
+    std::size_t offset;
+    std::size_t size;
+  };
+  std::string bytes_;
+  std::vector<Span> spans_;
+};
+
 class CsvReader {
  public:
   CsvReader(ByteInput& input, char separator) : input_(input), separator_(separator) {}
@@ -25,6 +44,8 @@ class CsvReader {
   // file's name and line, on a quote out of place, an unclosed quote, a field longer than
   // kMaxFieldBytes or more than kMaxFieldsPerRecord fields.
   bool Next(std::vector<std::string>& fields);
+  // The same into a record, whose buffers are reused.
+  bool Next(CsvRecord& record);
 
   // The line on which the last record began, counting from 1.
   std::int64_t RecordLine() const { return record_line_; }
@@ -32,7 +53,7 @@ class CsvReader {
   bool RecordIsAscii() const { return record_ascii_; }
 
  private:
-  bool NextPlainLine(std::vector<std::string>& fields);
+  bool NextPlainLine(CsvRecord& record);
   int ReadField(std::string& field);  // the separator, '\n' or -1 that ended it
   int EndOfLine(int c);
   [[noreturn]] void Fail(std::int64_t line, const std::string& what) const;
@@ -42,6 +63,8 @@ class CsvReader {
   std::int64_t line_ = 1;
   std::int64_t record_line_ = 0;
   bool record_ascii_ = false;
+  CsvRecord record_;                 // for Next(fields)
+  std::vector<std::string> quoted_;  // the fields of a record with quotes
 };
 
 // Appends `field` to `out`, quoted when it holds the separator, a quote or a line break.
