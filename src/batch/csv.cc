@@ -1,5 +1,6 @@
 #include "batch/csv.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "batch/input_error.h"
@@ -13,6 +14,13 @@ void CsvReader::Fail(std::int64_t line, const std::string& what) const {
 }
 
 bool CsvReader::Next(std::vector<std::string>& fields) {
+  if (!Next(record_)) return false;
+  fields.resize(record_.size());
+  for (std::size_t i = 0; i < record_.size(); ++i) fields[i].assign(record_[i]);
+  return true;
+}
+
+bool CsvReader::Next(CsvRecord& record) {
   input_.SkipByteOrderMark();
   for (;;) {
     const int c = input_.Peek();
@@ -22,24 +30,43 @@ bool CsvReader::Next(std::vector<std::string>& fields) {
   }
   record_line_ = line_;
   record_ascii_ = false;
-  if (NextPlainLine(fields)) return true;
+  if (NextPlainLine(record)) return true;
   std::size_t count = 0;
   for (;;) {
     if (count == kMaxFieldsPerRecord) {
       Fail(record_line_, "more than " + std::to_string(kMaxFieldsPerRecord) + " fields");
     }
-    if (count == fields.size()) fields.emplace_back();
-    std::string& field = fields[count++];
+    if (count == quoted_.size()) quoted_.emplace_back();
+    std::string& field = quoted_[count++];
     field.clear();
     if (ReadField(field) != separator_) break;
   }
-  fields.resize(count);
+  record.bytes_.clear();
+  record.spans_.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    record.spans_.push_back({record.bytes_.size(), quoted_[i].size()});
+    record.bytes_ += quoted_[i];
+  }
   return true;
 }
 
+namespace {
+
+// The high bit of every byte of `word` that is the separator, and of no other byte.
+std::uint64_t SeparatorBytes(std::uint64_t word, char separator) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7Fu;
+  const std::uint64_t v = word ^ (kOnes * static_cast<unsigned char>(separator));
+  // A byte of v is zero exactly when adding 0x7F to its low seven bits carries nothing into the
+  // high bit and its own high bit is clear; no carry crosses into the next byte.
+  return ~(((v & kLows) + kLows) | v | kLows);
+}
+
+}  // namespace
+
 // The common record: a whole line in the buffer, without quotes, split in one pass instead of
 // a field at a time through the quoting rules.
-bool CsvReader::NextPlainLine(std::vector<std::string>& fields) {
+bool CsvReader::NextPlainLine(CsvRecord& record) {
   const std::string_view ahead = input_.Ahead();
   const void* newline = std::memchr(ahead.data(), '\n', ahead.size());
   if (newline == nullptr) return false;
@@ -51,20 +78,30 @@ bool CsvReader::NextPlainLine(std::vector<std::string>& fields) {
       std::memchr(line.data(), '\r', line.size()) != nullptr) {
     return false;
   }
-  std::size_t count = 0;
-  for (;;) {
-    if (count == kMaxFieldsPerRecord) {
+  record.bytes_.assign(line);
+  record.spans_.clear();
+  std::size_t start = 0;
+  const auto take_field = [&](std::size_t end) {
+    if (record.spans_.size() == kMaxFieldsPerRecord) {
       Fail(record_line_, "more than " + std::to_string(kMaxFieldsPerRecord) + " fields");
     }
-    // Fields are short: a plain loop beats a call to memchr.
-    std::size_t size = 0;
-    while (size < line.size() && line[size] != separator_) ++size;
-    if (count == fields.size()) fields.emplace_back();
-    fields[count++].assign(line.data(), size);
-    if (size == line.size()) break;
-    line.remove_prefix(size + 1);
+    record.spans_.push_back({start, end - start});
+    start = end + 1;
+  };
+  // The separators eight bytes at a time: a field is a few bytes, so a scan per field would
+  // mostly pay for starting and stopping.
+  std::size_t i = 0;
+  for (; i + 8 <= line.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + i, 8);
+    for (std::uint64_t found = SeparatorBytes(word, separator_); found != 0; found &= found - 1) {
+      take_field(i + static_cast<std::size_t>(__builtin_ctzll(found)) / 8);
+    }
   }
-  fields.resize(count);
+  for (; i < line.size(); ++i) {
+    if (line[i] == separator_) take_field(i);
+  }
+  take_field(line.size());
   record_ascii_ = IsAscii(ahead.substr(0, length));
   input_.Skip(length + 1);
   ++line_;

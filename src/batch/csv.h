@@ -4,15 +4,36 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "batch/byte_input.h"
+#include "batch/plain_bytes.h"
 
 namespace terrak::batch {
 
 inline constexpr std::size_t kMaxFieldsPerRecord = 256;
+
+// One record as one run of bytes and the place of each field in it: reading a row copies its
+// line once, not each field on its own.
+class CsvRecord {
+ public:
+  std::size_t size() const { return spans_.size(); }
+  std::string_view operator[](std::size_t i) const {
+    return std::string_view(bytes_).substr(spans_[i].offset, spans_[i].size);
+  }
+
+ private:
+  friend class CsvReader;
+  struct Span {
+    std::size_t offset;
+    std::size_t size;
+  };
+  std::string bytes_;
+  std::vector<Span> spans_;
+};
 
 class CsvReader {
  public:
@@ -23,6 +44,8 @@ class CsvReader {
   // file's name and line, on a quote out of place, an unclosed quote, a field longer than
   // kMaxFieldBytes or more than kMaxFieldsPerRecord fields.
   bool Next(std::vector<std::string>& fields);
+  // The same into a record, whose buffers are reused.
+  bool Next(CsvRecord& record);
 
   // The line on which the last record began, counting from 1.
   std::int64_t RecordLine() const { return record_line_; }
@@ -30,7 +53,7 @@ class CsvReader {
   bool RecordIsAscii() const { return record_ascii_; }
 
  private:
-  bool NextPlainLine(std::vector<std::string>& fields);
+  bool NextPlainLine(CsvRecord& record);
   int ReadField(std::string& field);  // the separator, '\n' or -1 that ended it
   int EndOfLine(int c);
   [[noreturn]] void Fail(std::int64_t line, const std::string& what) const;
@@ -40,9 +63,52 @@ class CsvReader {
   std::int64_t line_ = 1;
   std::int64_t record_line_ = 0;
   bool record_ascii_ = false;
+  CsvRecord record_;                 // for Next(fields)
+  std::vector<std::string> quoted_;  // the fields of a record with quotes
 };
 
 // Appends `field` to `out`, quoted when it holds the separator, a quote or a line break.
 void AppendCsvField(std::string& out, std::string_view field, char separator);
+
+namespace detail {
+// n bytes from `from` to `to`. Fields are mostly a few bytes: two overlapping moves of a fixed
+// size instead of a call to memcpy.
+inline void CopyBytes(char* to, const char* from, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+}  // namespace detail
+
+// The room PutCsvField may take for a field of `size` bytes: every byte a doubled quote, and the
+// two quotes around.
+constexpr std::size_t CsvFieldRoom(std::size_t size) {
+  return 2 * size + 2;
+}
+
+// AppendCsvField into a buffer with CsvFieldRoom(field.size()) bytes free at `out`; returns the
+// end of what it wrote. Inline and without a capacity check, since a row writes two dozen
+// fields of a few bytes.
+inline char* PutCsvField(char* out, std::string_view field, char separator) {
+  if (PlainPrefix(field, separator) == field.size()) {
+    detail::CopyBytes(out, field.data(), field.size());
+    return out + field.size();
+  }
+  *out++ = '"';
+  for (const char c : field) {
+    if (c == '"') *out++ = '"';
+    *out++ = c;
+  }
+  *out++ = '"';
+  return out;
+}
 
 }  // namespace terrak::batch

@@ -106,8 +106,8 @@ std::vector<Column> ColumnsOfHeader(const std::vector<std::string>& header) {
   return columns;
 }
 
-void ApplyCsvRecord(const std::vector<Column>& columns, const std::vector<std::string>& fields,
-                    char mark, MemoryWindow& window, bool ascii) {
+void ApplyCsvRecord(const std::vector<Column>& columns, const CsvRecord& fields, char mark,
+                    MemoryWindow& window, bool ascii) {
   if (fields.size() != columns.size()) {
     throw InputError(std::to_string(fields.size()) + " fields where the header has " +
                      std::to_string(columns.size()));
@@ -121,7 +121,7 @@ void ApplyCsvRecord(const std::vector<Column>& columns, const std::vector<std::s
   }
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const Column& column = columns[i];
-    const std::string& text = fields[i];
+    const std::string_view text = fields[i];
     switch (column.kind) {
       case Column::Kind::Text:
         SetInRunMark(window.Value(column.field), text, row_mark, mark);
@@ -139,7 +139,7 @@ void ApplyCsvRecord(const std::vector<Column>& columns, const std::vector<std::s
         std::size_t used = 0;
         long long version = 0;
         try {
-          version = std::stoll(text, &used);
+          version = std::stoll(std::string(text), &used);
         } catch (const std::exception&) {
           used = 0;
         }

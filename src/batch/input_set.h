@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/csv.h"
 #include "calc/grounding_window.h"
 #include "calc/memory_window.h"
 
@@ -32,8 +33,8 @@ std::vector<Column> ColumnsOfHeader(const std::vector<std::string>& header);
 // Fills `window` (fresh, with the defaults in `mark`) from one CSV record under `columns`.
 // Throws InputError naming the column of a value that is not UTF-8 or not an item of a choice.
 // `ascii`: the record is known to be plain ASCII, so no field needs a UTF-8 check.
-void ApplyCsvRecord(const std::vector<Column>& columns, const std::vector<std::string>& fields,
-                    char mark, MemoryWindow& window, bool ascii = false);
+void ApplyCsvRecord(const std::vector<Column>& columns, const CsvRecord& fields, char mark,
+                    MemoryWindow& window, bool ascii = false);
 
 // Parses one JSON object; throws InputError on bad JSON, a repeated key or another value.
 nlohmann::json ParseJsonObject(std::string_view text);

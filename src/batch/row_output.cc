@@ -1,6 +1,8 @@
 #include "batch/row_output.h"
 
+#include <cstring>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "batch/csv.h"
 #include "batch/keys.h"
@@ -15,26 +17,46 @@ std::string_view ItemName(const MemoryWindow& window, Choice choice) {
   return item >= 0 && static_cast<std::size_t>(item) < names.size() ? names[item] : "";
 }
 
+// The row is written into room reserved for its longest form, then cut to what it took: no
+// capacity check and no call per field.
 void AppendCsvRow(std::string& out, char separator, const MemoryWindow& window,
                   const std::optional<std::string>& error) {
+  constexpr std::string_view kTrue = "true", kFalse = "false";
+  std::size_t room = 1;  // the line break
+  for (const Field field : kInputFields) room += CsvFieldRoom(window.Value(field).size()) + 1;
+  for (const Choice choice : kChoices) room += ItemName(window, choice).size() + 1;
+  room += kSwitches.size() * (kFalse.size() + 1);
+  for (const Field field : kResultFields) room += CsvFieldRoom(window.Value(field).size()) + 1;
+  if (error) room += CsvFieldRoom(error->size());
+
+  const std::size_t start = out.size();
+  out.resize(start + room);
+  char* const begin = out.data() + start;
+  char* end = begin;
   for (const Field field : kInputFields) {
-    AppendCsvField(out, window.Value(field), separator);
-    out += separator;
+    end = PutCsvField(end, window.Value(field), separator);
+    *end++ = separator;
   }
+  // Item names and the switches' words never need quotes.
   for (const Choice choice : kChoices) {
-    out += ItemName(window, choice);
-    out += separator;
+    const std::string_view name = ItemName(window, choice);
+    std::memcpy(end, name.data(), name.size());
+    end += name.size();
+    *end++ = separator;
   }
   for (const Switch check : kSwitches) {
-    out += window.Value(check) ? "true" : "false";
-    out += separator;
+    const std::string_view word = window.Value(check) ? kTrue : kFalse;
+    std::memcpy(end, word.data(), word.size());
+    end += word.size();
+    *end++ = separator;
   }
   for (const Field field : kResultFields) {
-    AppendCsvField(out, window.Value(field), separator);
-    out += separator;
+    end = PutCsvField(end, window.Value(field), separator);
+    *end++ = separator;
   }
-  if (error) AppendCsvField(out, *error, separator);
-  out += '\n';
+  if (error) end = PutCsvField(end, *error, separator);
+  *end++ = '\n';
+  out.resize(start + static_cast<std::size_t>(end - begin));
 }
 
 void AppendJsonRow(std::string& out, const MemoryWindow& window,

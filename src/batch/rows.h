@@ -30,7 +30,7 @@ struct Origin {
 struct Item {
   const Origin* origin = nullptr;
   std::int64_t line = 0;
-  std::vector<std::string> fields;      // a CSV record
+  CsvRecord fields;                     // a CSV record
   bool ascii = false;                   // the record is plain ASCII
   std::string text;                     // a JSON object
   std::unique_ptr<MemoryWindow> ready;  // an input set made already

@@ -1,6 +1,8 @@
 #include "calc/impulse_table.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
@@ -31,9 +33,26 @@ int ImpulseColumn(double current) {
   return static_cast<int>(std::clamp<std::int64_t>(UnclampedImpulseColumn(current), 1, 8));
 }
 
+namespace {
+
+// Every entry as the lookup stores it: hundredths / 100 in extended precision, rounded once to
+// 64 significant bits and to nearest as the calculation's arithmetic does, then stored.
+constexpr auto kCoefficients = [] {
+  std::array<std::array<double, 8>, 10> coefficients{};
+  for (std::size_t row = 0; row < 10; ++row) {
+    for (std::size_t column = 0; column < 8; ++column) {
+      coefficients[row][column] = static_cast<double>(kImpulseTable[row][column] / 100.0L);
+    }
+  }
+  return coefficients;
+}();
+
+}  // namespace
+
 double LookupImpulseCoefficient(double rho, double length, double current) {
-  const Extended hundredths = kImpulseTable[Indx(rho, length) - 1][ImpulseColumn(current) - 1];
-  return Store(hundredths / 100);
+  const auto row = static_cast<std::size_t>(Indx(rho, length) - 1);
+  const auto column = static_cast<std::size_t>(ImpulseColumn(current) - 1);
+  return kCoefficients[row][column];
 }
 
 }  // namespace terrak

@@ -4,11 +4,26 @@
 
 namespace terrak {
 
+namespace {
+
+// ln of the rod's length ratio. For a double l, 2l + l/2 and 2l - l/2 are 2.5·l and 1.5·l
+// exactly (they need at most 55 significant bits), so their quotient is the same rounded 5/3
+// for every l but 0, and so is its logarithm: the slow fyl2x runs once. It runs at the first
+// rod calculation, under the arithmetic settings every calculation has; any other quotient
+// still gets its own logarithm.
+Extended LnOfLengthRatio(Extended ratio) {
+  static const Extended kFiveThirds = Extended(5) / 3;
+  static const Extended kLnFiveThirds = Ln(kFiveThirds);
+  return ratio == kFiveThirds ? kLnFiveThirds : Ln(ratio);
+}
+
+}  // namespace
+
 double RodSpreadingResistance(std::int32_t rod_soil_resistivity, double depth, double rod_length,
                               double rod_diameter) {
   const Extended rho = rod_soil_resistivity, t = depth, l = rod_length, d = rod_diameter;
   const Extended a = Ln((2 * t) / d);
-  const Extended b = 0.5L * Ln((2 * l + l / 2) / (2 * l - l / 2));  // 5/3 for any l but 0
+  const Extended b = 0.5L * LnOfLengthRatio((2 * l + l / 2) / (2 * l - l / 2));
   const Extended k = rho / (kTwoPi * l);
   return Store((b + a) * k);
 }

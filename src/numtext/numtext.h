@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "numtext/decimal_digits.h"
 #include "numtext/errors.h"
 
 namespace terrak {
@@ -33,8 +34,17 @@ std::string FixedText(long double value, int width, int decimals);
 // 2.5 -> "2,5", 1E15 -> "1E15", 0.00001 -> "1E-5", -0 -> "0".
 std::string GeneralText(long double value);
 
+namespace detail {
+// RoundHalfEven from 2^62 on: from the bits, EInvalidOp beyond 64 bits.
+std::int64_t RoundHalfEvenFar(long double value);
+}  // namespace detail
+
 // Nearest integer, halves to even: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2. EInvalidOp beyond 64 bits.
-std::int64_t RoundHalfEven(long double value);
+// Inline, so that the common value stays on the x87 stack: one comparison and one fistp.
+inline std::int64_t RoundHalfEven(long double value) {
+  if (value > -0x1p62L && value < 0x1p62L) return detail::RoundToEvenByFistp(value);
+  return detail::RoundHalfEvenFar(value);
+}
 
 // The process-wide decimal separator used by TextToReal and GeneralText; "." until set.
 char DecimalMark();

@@ -7,10 +7,8 @@
 
 namespace terrak {
 
-std::int64_t RoundHalfEven(long double value) {
-  // Well inside the range (2^63 - 0.5 already rounds out of it) one fistp gives the result; the
-  // test is a comparison, so the value is not read back as integers.
-  if (std::fabs(value) < 0x1p62L) return detail::RoundToEvenByFistp(value);
+// Below 2^62 RoundHalfEven takes one fistp (2^63 - 0.5 already rounds out of the range).
+std::int64_t detail::RoundHalfEvenFar(long double value) {
   // From 2^64 on (also infinity and NaN, which the checked arithmetic never lets through) no
   // 64-bit integer is near.
   if (detail::SplitParts(value).exponent >= 64) throw EInvalidOp();

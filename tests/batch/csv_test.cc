@@ -47,6 +47,62 @@ TEST(Csv, FieldsRoundTripWithEverySeparator) {
   }
 }
 
+// The row writer's form, into reserved room, must give the same bytes, for every length of a
+// plain field and for every quoted one.
+TEST(Csv, FieldsWrittenIntoReservedRoomAreTheSame) {
+  std::vector<std::string> fields = {
+      "1,5",        "a;b",      "say \"hi\"",   "\"",
+      "two\nlines", "cr\r\nlf", "Проводимость", "'1;5' is not a valid floating point value"};
+  for (std::size_t length = 0; length <= 40; ++length) {
+    std::string field;
+    for (std::size_t i = 0; i < length; ++i) field += static_cast<char>('a' + i % 26);
+    fields.push_back(field);
+  }
+  for (const char separator : {',', ';'}) {
+    for (const std::string& field : fields) {
+      std::string expected = "<";
+      AppendCsvField(expected, field, separator);
+      expected += '>';
+      std::string room(CsvFieldRoom(field.size()) + 2, '#');
+      room[0] = '<';
+      char* const end = PutCsvField(room.data() + 1, field, separator);
+      *end = '>';
+      room.resize(static_cast<std::size_t>(end - room.data()) + 1);
+      EXPECT_EQ(room, expected) << "separator " << separator << ", field " << field;
+    }
+  }
+}
+
+// Unquoted lines are split in one pass, eight bytes at a time: separators at every place of a
+// word and in the tail, empty fields, and bytes one off the separator.
+TEST(Csv, SplitsPlainLinesWithFieldsOfEveryLength) {
+  TempFolder folder;
+  // Bytes that differ from the separator in the lowest, one middle and the highest bit.
+  constexpr int kNear[] = {0x01, 0x40, 0x80};
+  for (const char separator : {',', ';', '\t'}) {
+    std::vector<std::vector<std::string>> expected;
+    std::string bytes;
+    for (int lengths = 1; lengths < 20; ++lengths) {  // an empty line is no record
+      std::vector<std::string> fields;
+      for (int i = 0; i <= lengths; ++i) {
+        std::string field;
+        for (int j = 0; j < (i * 7 + lengths) % 12; ++j) {
+          field += static_cast<char>(separator ^ kNear[j % 3]);
+        }
+        if (i % 5 == 3) field += "\xD0\x9F";  // not ASCII
+        fields.push_back(field);
+      }
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) bytes += separator;
+        bytes += fields[i];
+      }
+      bytes += lengths % 2 == 0 ? "\n" : "\r\n";
+      expected.push_back(fields);
+    }
+    EXPECT_EQ(ReadAll(folder, bytes, separator), expected) << "separator " << int(separator);
+  }
+}
+
 TEST(Csv, QuotesOnlyWhatNeedsIt) {
   std::string out;
   AppendCsvField(out, "    0.38", ';');

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "numtext/errors.h"
+#include "numtext/extended.h"
 
 namespace terrak {
 namespace {
@@ -153,10 +154,13 @@ TEST(LookupImpulseCoefficient, GivesEveryEntryOnTheEdgesOfItsClassAndBand) {
       for (const double length : Samples(row.length_above, row.length_up_to, 0.5)) {
         EXPECT_EQ(Indx(rho, length), row.row) << "rho " << rho << ", length " << length;
         for (int column = 1; column <= 8; ++column) {
-          EXPECT_EQ(LookupImpulseCoefficient(rho, length, 10.0 * column),
-                    row.hundredths[static_cast<std::size_t>(column - 1)] / 100.0)
+          const int hundredths = row.hundredths[static_cast<std::size_t>(column - 1)];
+          const double coefficient = LookupImpulseCoefficient(rho, length, 10.0 * column);
+          EXPECT_EQ(coefficient, hundredths / 100.0)
               << "row " << row.row << ", rho " << rho << ", length " << length << ", "
               << 10 * column << " kA";
+          // The quotient as the calculation's arithmetic forms it, then stored.
+          EXPECT_EQ(coefficient, Store(Extended(hundredths) / 100));
         }
       }
     }

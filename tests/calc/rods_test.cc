@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "calc/constants.h"
 #include "numtext/errors.h"
+#include "numtext/extended.h"
 #include "support/centimetres.h"
 
 namespace terrak {
@@ -14,6 +17,61 @@ TEST(RodSpreadingResistance, OneRodOfTheWindowDefaults) {
   EXPECT_NEAR(RodSpreadingResistance(100, 0.8, 2, Centimetres(0.5L)), 47.93535057, 5e-9);
   EXPECT_NEAR(RodSpreadingResistance(1000, 0.8, 2, Centimetres(0.5L)), 479.35350568, 5e-9);
   EXPECT_EQ(RodSpreadingResistance(0, 0.8, 2, Centimetres(0.5L)), 0);
+}
+
+// The formula term by term, each logarithm taken afresh.
+double RodFormula(std::int32_t rho, double t, double l, double d) {
+  const Extended el = l;
+  const Extended a = Ln((2 * Extended(t)) / d);
+  const Extended b = 0.5L * Ln((2 * el + el / 2) / (2 * el - el / 2));
+  const Extended k = Extended(rho) / (kTwoPi * el);
+  return Store((b + a) * k);
+}
+
+// The value's bits, or the message of the fault that ended the calculation.
+template <typename Calculation>
+std::string Outcome(Calculation calculation) {
+  try {
+    char bits[40];
+    std::snprintf(bits, sizeof bits, "%a", calculation());
+    return bits;
+  } catch (const Exception& error) {
+    return error.Message();
+  }
+}
+
+// The length ratio's logarithm is formed once; every length, whole or not, tiny, huge or
+// negative, must still give the formula's bits and faults.
+TEST(RodSpreadingResistance, EveryLengthGivesTheFormulasBits) {
+  const double lengths[] = {2,
+                            1,
+                            3,
+                            7,
+                            1000,
+                            2147483647,
+                            0.5,
+                            1.0 / 3,
+                            0.1,
+                            1e-300,
+                            1e-320,
+                            4.9e-324,
+                            1e300,
+                            1.7e308,
+                            -2,
+                            -0.7,
+                            -1e-310,
+                            0x1.fffffffffffffp0,
+                            0x1.0000000000001p0,
+                            0};
+  for (const double l : lengths) {
+    for (const std::int32_t rho : {100, 500, 1000, 0, -100}) {
+      for (const double d : {0.005, 0.0, -0.005}) {
+        SCOPED_TRACE(testing::Message() << "l " << l << ", rho " << rho << ", d " << d);
+        EXPECT_EQ(Outcome([&] { return RodSpreadingResistance(rho, 0.8, l, d); }),
+                  Outcome([&] { return RodFormula(rho, 0.8, l, d); }));
+      }
+    }
+  }
 }
 
 TEST(RodSpreadingResistance, Faults) {
