@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "batch/run.h"
 #include "batch/run_row.h"
 #include "calc/control_names.h"
+#include "median_reporter.h"
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
 
@@ -143,21 +145,6 @@ void WriteRows(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        const std::string name = run.run_name.function_name + "/" + run.run_name.args;
-        cpu[name] = run.GetAdjustedCPUTime();
-        wall[name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> cpu, wall;
-};
-
 }  // namespace
 }  // namespace terrak::batch
 
@@ -188,15 +175,15 @@ int main(int argc, char** argv) {
       ->Repetitions(kRepetitions)
       ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
+  terrak::bench::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   ::unlink(CsvPath().c_str());
-  const double go = reporter.cpu["go/"];
-  const double batch = reporter.cpu["batch/1"];
-  const double batch1 = reporter.wall["batch_wall/1"];
-  const double batch2 = reporter.wall["batch_wall/2"];
-  if (go > 0 && batch > 0) std::printf("ratio batch/go %.2f\n", batch / go);
-  if (batch1 > 0 && batch2 > 0) std::printf("ratio batch2/batch1 %.2f\n", batch2 / batch1);
+  const std::optional<double> go = reporter.Median("go");
+  const std::optional<double> batch = reporter.Median("batch/1");
+  const std::optional<double> batch1 = reporter.WallMedian("batch_wall/1");
+  const std::optional<double> batch2 = reporter.WallMedian("batch_wall/2");
+  if (go && batch && *go > 0) std::printf("ratio batch/go %.2f\n", *batch / *go);
+  if (batch1 && batch2 && *batch1 > 0) std::printf("ratio batch2/batch1 %.2f\n", *batch2 / *batch1);
   return 0;
 }

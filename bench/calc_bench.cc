@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/go.h"
+#include "median_reporter.h"
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
 #include "support/recording_window.h"
@@ -40,28 +42,6 @@ void GoPlain(benchmark::State& state) {
   RunGo(state, false);
 }
 
-// Keeps the median CPU time of every benchmark while the console shows the usual table. CPU
-// time, since the machine is shared and wall time counts the waits for another process.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  using ConsoleReporter::ConsoleReporter;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> medians;  // in the benchmarks' common time unit
-};
-
-// Colours for a terminal only, so that a piped or redirected run is plain text.
-benchmark::ConsoleReporter::OutputOptions ConsoleOptions() {
-  return isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                : benchmark::ConsoleReporter::OO_Tabular;
-}
-
 }  // namespace
 }  // namespace terrak
 
@@ -73,14 +53,13 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("GoRods", terrak::GoRods)->Repetitions(kRepetitions);
   benchmark::RegisterBenchmark("GoPlain", terrak::GoPlain)->Repetitions(kRepetitions);
   benchmark::Initialize(&argc, argv);
-  terrak::MedianReporter reporter(terrak::ConsoleOptions());
+  terrak::bench::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  const double logl = reporter.medians["logl"];
+  const std::optional<double> logl = reporter.Median("logl");
   for (const char* name : {"GoRods", "GoPlain"}) {
-    if (logl > 0 && reporter.medians.contains(name)) {
-      std::printf("ratio %s/logl %.1f\n", name, reporter.medians[name] / logl);
-    }
+    const std::optional<double> go = reporter.Median(name);
+    if (logl && *logl > 0 && go) std::printf("ratio %s/logl %.1f\n", name, *go / *logl);
   }
   return 0;
 }

@@ -23,7 +23,7 @@ endif()
 
 if(TARGET terrak-batch)
   install(TARGETS terrak-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/src/batch/terrak-batch.1
+  install(FILES ${TERRAK_GENERATED_DIR}/terrak-batch.1
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 

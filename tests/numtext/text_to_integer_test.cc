@@ -6,22 +6,15 @@
 #include <string>
 
 #include "numtext/numtext.h"
+#include "support/read_outcome.h"
 
 namespace terrak {
 namespace {
 
-// The value read, or the message of the rejection.
-struct Outcome {
-  std::optional<std::int32_t> value;
-  std::string message;
-};
+using Outcome = ReadOutcome<std::int32_t>;
 
 Outcome Read(const std::string& text) {
-  try {
-    return {TextToInteger(text), ""};
-  } catch (const EConvertError& e) {
-    return {std::nullopt, e.Message()};
-  }
+  return ReadWith<std::int32_t>([](const std::string& t) { return TextToInteger(t); }, text);
 }
 
 struct AcceptCase {

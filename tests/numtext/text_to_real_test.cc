@@ -8,9 +8,10 @@
 #include <random>
 #include <string>
 
-#include "support/decimal_mark_scope.h"
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
+#include "support/decimal_mark_scope.h"
+#include "support/read_outcome.h"
 #include "x87_control_word.h"
 
 namespace terrak {
@@ -31,17 +32,10 @@ class TextToRealTest : public testing::TestWithParam<char> {
   DecimalMarkScope mark_{GetParam()};
 };
 
-struct Outcome {
-  std::optional<long double> value;
-  std::string message;
-};
+using Outcome = ReadOutcome<long double>;
 
 Outcome Read(const std::string& text) {
-  try {
-    return {TextToReal(text), ""};
-  } catch (const EConvertError& e) {
-    return {std::nullopt, e.Message()};
-  }
+  return ReadWith<long double>([](const std::string& t) { return TextToReal(t); }, text);
 }
 
 struct AcceptCase {

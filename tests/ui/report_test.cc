@@ -19,6 +19,7 @@
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
 #include "recording_reporter.h"
+#include "terrak_version.h"
 #include "ui/combo_box.h"
 #include "ui/main_window.h"
 #include "ui/print_module.h"
@@ -145,7 +146,7 @@ void ReportTest::PdfHoldsTheWindowsTexts() {
   QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
 
   QVERIFY(text.contains("Расчет заземлителя молниезащиты"));
-  QVERIFY(text.contains("1.0.3.19"));
+  QVERIFY(text.contains(kVersion));
   QVERIFY(text.contains(QDate::currentDate().toString("dd.MM.yyyy")));
   // Every input the run read, with its caption, as the window holds it.
   QStringList inputs = {"Глубина, м 0,8 м", "Ток молнии 80 кА", "Проводимость 100 Ом·м"};
