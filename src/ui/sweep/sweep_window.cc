@@ -188,7 +188,14 @@ void SweepWindow::ClearPlot() {
     }
     curve.steps.clear();
   }
-  if (chart_->series().contains(target_line_)) chart_->removeSeries(target_line_);
+  RemoveTargetLine();
+}
+
+// The chart gives up a series it no longer shows; the window keeps the target line then.
+void SweepWindow::RemoveTargetLine() {
+  if (!chart_->series().contains(target_line_)) return;
+  chart_->removeSeries(target_line_);
+  target_line_->setParent(this);
 }
 
 void SweepWindow::Plot() {
@@ -282,7 +289,7 @@ std::optional<double> SweepWindow::Target() const {
 }
 
 void SweepWindow::UpdateTarget() {
-  if (chart_->series().contains(target_line_)) chart_->removeSeries(target_line_);
+  RemoveTargetLine();
   QString note = summary_;
   const std::optional<double> target = Target();
   double low = std::numeric_limits<double>::infinity();

@@ -54,6 +54,7 @@ class SweepWindow : public QWidget {
   void BuildControls();
   void FillInputs();
   void ClearPlot();
+  void RemoveTargetLine();
   void DrawCurve(Curve& curve, const std::vector<double>& xs);
   void FitAxes();
   QString InputCaption(Field field) const;
