@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "calc/control_names.h"
 #include "calc/grounding_input.h"
@@ -153,9 +155,9 @@ class Calculation {
 
   // Without rods the total is the stationary resistance; natural grounding does not enter it.
   void WritePlainResult() {
-    const std::string text = FixedText(result_.MainResistance, kResultWidth, 8);
+    std::string text = FixedText(result_.MainResistance, kResultWidth, 8);
     window_.SetText(Field::MainResistance, text);
-    window_.SetText(Field::TotalResistance, text);
+    window_.SetText(Field::TotalResistance, std::move(text));
     main_current_ = input_.LightningCurrent;
   }
 
@@ -222,14 +224,12 @@ class TextRecorder : public GroundingWindow {
   TextRecorder(GroundingWindow& window, CalculationRecord& record)
       : window_(window), record_(record) {}
 
-  std::string Text(Field field) override {
-    std::string text = window_.Text(field);
-    record_.read.at(static_cast<std::size_t>(field)) = text;
-    return text;
+  std::string_view Text(Field field) override {
+    return *(record_.read.at(static_cast<std::size_t>(field)) = std::string(window_.Text(field)));
   }
-  void SetText(Field field, const std::string& text) override {
-    window_.SetText(field, text);
+  void SetText(Field field, std::string text) override {
     record_.written.at(static_cast<std::size_t>(field)) = text;
+    window_.SetText(field, std::move(text));
   }
   int Chosen(Choice choice) override { return window_.Chosen(choice); }
   bool Checked(Switch check) override { return window_.Checked(check); }

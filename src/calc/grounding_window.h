@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace terrak {
 
@@ -52,8 +53,11 @@ class GroundingWindow {
  public:
   virtual ~GroundingWindow() = default;
 
-  virtual std::string Text(Field field) = 0;
-  virtual void SetText(Field field, const std::string& text) = 0;
+  // The field's text, valid until the next call on the window: a calculation reads it at once,
+  // so no window has to hand out a copy.
+  virtual std::string_view Text(Field field) = 0;
+  // The window takes the text over.
+  virtual void SetText(Field field, std::string text) = 0;
   // The chosen item or page; -1 when none is chosen.
   virtual int Chosen(Choice choice) = 0;
   virtual bool Checked(Switch check) = 0;

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "calc/grounding_input.h"
 #include "calc/grounding_window.h"
@@ -16,8 +18,8 @@ class MemoryWindow : public GroundingWindow {
   // The window's defaults, decimal texts written with the given mark; the result fields empty.
   explicit MemoryWindow(char decimal_mark = ',');
 
-  std::string Text(Field field) override { return Value(field); }
-  void SetText(Field field, const std::string& text) override { Value(field) = text; }
+  std::string_view Text(Field field) override { return Value(field); }
+  void SetText(Field field, std::string text) override { Value(field) = std::move(text); }
   int Chosen(Choice choice) override { return Value(choice); }
   bool Checked(Switch check) override { return Value(check); }
 

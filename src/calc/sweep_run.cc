@@ -10,7 +10,7 @@ MemoryWindow InputsOf(GroundingWindow& window) {
   MemoryWindow inputs;
   for (int i = 0; i < static_cast<int>(kFirstResult); ++i) {
     const auto field = static_cast<Field>(i);
-    inputs.Value(field) = window.Text(field);
+    inputs.Value(field) = std::string(window.Text(field));
   }
   for (int i = 0; i < kChoiceCount; ++i) {
     const auto choice = static_cast<Choice>(i);

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/grounding_window.h"
@@ -14,12 +17,12 @@ class FieldTracker : public GroundingWindow {
  public:
   explicit FieldTracker(GroundingWindow& window) : window_(window) {}
 
-  std::string Text(Field field) override {
+  std::string_view Text(Field field) override {
     last_read_ = field;
     return window_.Text(field);
   }
-  void SetText(Field field, const std::string& text) override {
-    window_.SetText(field, text);
+  void SetText(Field field, std::string text) override {
+    window_.SetText(field, std::move(text));
     written_.push_back(field);
   }
   int Chosen(Choice choice) override { return window_.Chosen(choice); }

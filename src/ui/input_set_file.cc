@@ -48,7 +48,7 @@ InputSet TakeInputSet(GroundingWindow& window) {
   InputSet set;
   for (int i = 0; i < kInputFieldCount; ++i) {
     const Field field = static_cast<Field>(i);
-    set.Text(field) = QString::fromStdString(window.Text(field));
+    set.Text(field) = QString::fromUtf8(window.Text(field));
   }
   for (int i = 0; i < kChoiceCount; ++i) {
     const Choice choice = static_cast<Choice>(i);

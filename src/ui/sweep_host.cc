@@ -26,7 +26,7 @@ std::vector<SweepInput> FormSweepHost::Inputs() const {
     const auto field = static_cast<Field>(i);
     const auto* control = form_.findChild<QWidget*>(QString::fromLatin1(ControlName(field)));
     inputs.push_back({field, control ? control->accessibleName() : QString(),
-                      QString::fromStdString(window.Text(field))});
+                      QString::fromUtf8(window.Text(field))});
   }
   // Two fields of the window share a caption ("Ширина"); their keys tell them apart.
   for (SweepInput& input : inputs) {

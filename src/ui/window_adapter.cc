@@ -54,13 +54,17 @@ WindowAdapter::WindowAdapter(TForm1& form)
       choices_(Controls<Choice, kChoiceCount>(form, HoldsChoice)),
       switches_(Controls<Switch, kSwitchCount>(form, HoldsSwitch)) {}
 
-std::string WindowAdapter::Text(Field field) {
+std::string_view WindowAdapter::Text(Field field) {
   QObject* control = fields_.at(static_cast<std::size_t>(field));
-  if (auto* combo = qobject_cast<TComboBox*>(control)) return combo->currentText().toStdString();
-  return qobject_cast<QLineEdit*>(control)->text().toStdString();
+  if (auto* combo = qobject_cast<TComboBox*>(control)) {
+    text_ = combo->currentText().toStdString();
+  } else {
+    text_ = qobject_cast<QLineEdit*>(control)->text().toStdString();
+  }
+  return text_;
 }
 
-void WindowAdapter::SetText(Field field, const std::string& text) {
+void WindowAdapter::SetText(Field field, std::string text) {
   QObject* control = fields_.at(static_cast<std::size_t>(field));
   if (auto* combo = qobject_cast<TComboBox*>(control)) {
     combo->setEditText(QString::fromStdString(text));

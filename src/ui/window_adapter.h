@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "calc/grounding_window.h"
 
@@ -18,8 +20,8 @@ class WindowAdapter : public GroundingWindow {
  public:
   explicit WindowAdapter(TForm1& form);
 
-  std::string Text(Field field) override;
-  void SetText(Field field, const std::string& text) override;
+  std::string_view Text(Field field) override;
+  void SetText(Field field, std::string text) override;
   int Chosen(Choice choice) override;
   bool Checked(Switch check) override;
 
@@ -27,6 +29,7 @@ class WindowAdapter : public GroundingWindow {
   std::array<QObject*, kFieldCount> fields_;
   std::array<QObject*, kChoiceCount> choices_;
   std::array<QObject*, kSwitchCount> switches_;
+  std::string text_;  // the last text read, as UTF-8
 };
 
 }  // namespace terrak

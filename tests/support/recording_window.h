@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/control_names.h"
@@ -34,13 +35,13 @@ class RecordingWindow : public MemoryWindow {
     return trace;
   }
 
-  std::string Text(Field field) override {
+  std::string_view Text(Field field) override {
     Log(false, ControlName(field));
     return MemoryWindow::Text(field);
   }
-  void SetText(Field field, const std::string& text) override {
+  void SetText(Field field, std::string text) override {
     Log(true, ControlName(field), text);
-    MemoryWindow::SetText(field, text);
+    MemoryWindow::SetText(field, std::move(text));
   }
   int Chosen(Choice choice) override {
     Log(false, ControlName(choice));

@@ -48,11 +48,12 @@ class ProbeWindow : public terrak::WindowAdapter {
  public:
   using WindowAdapter::WindowAdapter;
 
-  std::string Text(terrak::Field field) override {
+  std::string_view Text(terrak::Field field) override {
     const auto written = writes_.find(field);
-    return written != writes_.end() ? written->second : WindowAdapter::Text(field);
+    return written != writes_.end() ? std::string_view(written->second)
+                                    : WindowAdapter::Text(field);
   }
-  void SetText(terrak::Field field, const std::string& text) override { writes_[field] = text; }
+  void SetText(terrak::Field field, std::string text) override { writes_[field] = std::move(text); }
 
   const std::map<terrak::Field, std::string>& Writes() const { return writes_; }
 
