@@ -14,7 +14,7 @@
 #include "median_reporter.h"
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
-#include "support/recording_window.h"
+#include "calc/memory_window.h"
 
 namespace terrak {
 namespace {
@@ -29,8 +29,7 @@ void Logl(benchmark::State& state) {
 }
 
 void RunGo(benchmark::State& state, bool rods) {
-  RecordingWindow window = DefaultWindow();
-  window.StopRecording();
+  MemoryWindow window(',');
   window.Value(Switch::Reinforce) = rods;
   for (auto _ : state) Go(window);
 }
