@@ -90,26 +90,38 @@ inline std::int64_t RoundToEvenByFistp(long double x) {
   return whole;
 }
 
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+inline void WritePair(std::uint32_t pair, char* out) {
+  std::memcpy(out, kDigitPairs + 2 * pair, 2);
+}
+
 // Writes the `count` lowest decimal digits of `value`, zero-filled on the left, to `out`.
 inline void WriteDigits(std::uint64_t value, int count, char* out) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  // Nine digits at a time in 32 bits: shorter dependency chains than 64-bit division.
-  while (count > 0) {
-    const int part = count > 9 ? 9 : count;
-    auto low = static_cast<std::uint32_t>(value % 1'000'000'000);
-    value /= 1'000'000'000;
-    count -= part;
-    char* end = out + count + part;
-    for (int left = part; left >= 2; left -= 2) {
-      end -= 2;
-      std::memcpy(end, kPairs + 2 * (low % 100), 2);
-      low /= 100;
-    }
-    if (part % 2 == 1) end[-1] = static_cast<char>('0' + low % 10);
+  char* end = out + count;
+  // Eight digits at a time in 32 bits. A whole run is split in halves and then pairs that are
+  // formed side by side: three divisions deep, where pair after pair would be four.
+  while (count >= 8) {
+    const auto run = static_cast<std::uint32_t>(value % 100'000'000);
+    value /= 100'000'000;
+    count -= 8;
+    end -= 8;
+    const std::uint32_t high = run / 10'000, low = run % 10'000;
+    WritePair(high / 100, end);
+    WritePair(high % 100, end + 2);
+    WritePair(low / 100, end + 4);
+    WritePair(low % 100, end + 6);
   }
+  auto rest = static_cast<std::uint32_t>(value % 100'000'000);
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    WritePair(rest % 100, end);
+    rest /= 100;
+  }
+  if (count == 1) end[-1] = static_cast<char>('0' + rest % 10);
 }
 
 }  // namespace terrak::detail

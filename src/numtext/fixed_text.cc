@@ -2,6 +2,7 @@
 // "1234567890123.45605000": the digits are first rounded to 18 places with ties to even, then
 // to the asked decimals with halves away from zero, and places past the 18 print as "0".
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -162,6 +163,20 @@ std::string FixedForm(const Places& p, bool negative, int integer_digits, int de
   return text;
 }
 
+// The text of a finite magnitude with its sign. Inlined into both entries, so the magnitude stays
+// on the x87 stack rather than passing through memory as an argument.
+[[gnu::always_inline]] inline std::string MagnitudeText(long double m, bool negative, int width,
+                                                        int decimals) {
+  width = std::min(width, kFixedTextMaxWidth);
+  decimals = std::clamp(decimals, 0, kFixedTextMaxDecimals);
+  const Scaled scaled = ScaleDown(m);
+  if (scaled.k > kMaxFixedPower) return ExponentText(scaled, negative, width);
+
+  const int integer_digits = scaled.k + 1;
+  const Places p = RoundedPlaces(EighteenPlaces(scaled.s), integer_digits + decimals);
+  return FixedForm(p, negative, integer_digits, decimals, width);
+}
+
 }  // namespace
 
 std::string FixedText(long double value, int width, int decimals) {
@@ -175,15 +190,18 @@ std::string FixedText(long double value, int width, int decimals) {
     if (parts.exponent == detail::kNonFiniteExponent) return detail::NonFiniteText(parts);
     negative = parts.negative;
   }
+  return MagnitudeText(m, negative, width, decimals);
+}
 
-  width = std::min(width, kFixedTextMaxWidth);
-  decimals = std::clamp(decimals, 0, kFixedTextMaxDecimals);
-  const Scaled scaled = ScaleDown(m);
-  if (scaled.k > kMaxFixedPower) return ExponentText(scaled, negative, width);
-
-  const int integer_digits = scaled.k + 1;
-  const Places p = RoundedPlaces(EighteenPlaces(scaled.s), integer_digits + decimals);
-  return FixedForm(p, negative, integer_digits, decimals, width);
+// A stored value's sign and class are read from its bits in an integer register, which an x87
+// value could only give by a store its loads cannot be forwarded from; widening it is exact.
+std::string FixedText(double value, int width, int decimals) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  constexpr std::uint64_t kExponentBits = 0x7FF0'0000'0000'0000;
+  if ((bits & kExponentBits) == kExponentBits) {
+    return FixedText(static_cast<long double>(value), width, decimals);
+  }
+  return MagnitudeText(std::fabs(value), (bits >> 63) != 0, width, decimals);
 }
 
 }  // namespace terrak

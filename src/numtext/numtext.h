@@ -29,6 +29,8 @@ constexpr int kFixedTextDigits = 18;
 // Always "." as the point. Magnitudes from 2^120 on take the exponent form.
 // (1.5, 8, 8) -> "1.50000000", (0.125, 8, 2) -> "    0.13", (1.5E40, 8, 8) -> " 1.5E+0040".
 std::string FixedText(long double value, int width, int decimals);
+// The same text for a stored value, formed faster.
+std::string FixedText(double value, int width, int decimals);
 
 // At most 15 significant digits, DecimalMark as the point.
 // 2.5 -> "2,5", 1E15 -> "1E15", 0.00001 -> "1E-5", -0 -> "0".

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <limits>
 #include <random>
 #include <string>
 
-#include "support/decimal_mark_scope.h"
 #include "numtext/numtext.h"
+#include "support/decimal_mark_scope.h"
 
 namespace terrak {
 namespace {
@@ -162,6 +165,44 @@ TEST(FixedTextProperties, BinaryFractionsRoundHalfAwayAtTheDecimals) {
     const int decimals = static_cast<int>(random() % (e + 3));
     ASSERT_EQ(FixedText(value, width, decimals), Reference(value, width, decimals))
         << static_cast<double>(value) << " width " << width << " decimals " << decimals;
+  }
+}
+
+// Results are stored doubles and take the double entry; it must give the extended entry's text
+// for every double: both signs of zero, subnormals, the exponent form, infinities and NaNs, and
+// any width and number of decimals, including those past the limits.
+TEST(FixedTextProperties, DoubleEntryMatchesTheExtendedOne) {
+  std::mt19937_64 random(1217);
+  const double specials[] = {0.0,
+                             -0.0,
+                             std::numeric_limits<double>::denorm_min(),
+                             -std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN(),
+                             0x1p63,
+                             0x1p120,
+                             9.995,
+                             -0.005};
+  for (int i = 0; i < 200000; ++i) {
+    double value;
+    if (i < static_cast<int>(std::size(specials))) {
+      value = specials[i];
+    } else if (i % 2 == 0) {
+      value = std::bit_cast<double>(random());  // every class and magnitude
+    } else {
+      // The magnitudes results have, where the digits are not all zero.
+      value =
+          std::ldexp(static_cast<double>(random() >> 11), -53 + static_cast<int>(random() % 80));
+      if (random() % 2) value = -value;
+    }
+    const int width = static_cast<int>(random() % 40) - 5;
+    const int decimals =
+        i % 7 == 0 ? 216 + static_cast<int>(random() % 3) : static_cast<int>(random() % 20) - 2;
+    ASSERT_EQ(FixedText(value, width, decimals),
+              FixedText(static_cast<long double>(value), width, decimals))
+        << std::hexfloat << value << " width " << width << " decimals " << decimals;
   }
 }
 
