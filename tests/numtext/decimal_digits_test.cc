@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -133,6 +134,22 @@ TEST(QuotientByPowerOfTen, IsTheIntegerQuotient) {
       if (n >= kLimit) continue;
       ASSERT_EQ(detail::QuotientByPowerOfTen(n, e), n / power) << n << " / 10^" << e;
     }
+  }
+}
+
+// Runs of eight digits are split in halves and pairs; any count must give the lowest digits,
+// zero-filled, as printf writes them.
+TEST(WriteDigits, WritesTheLowestDigitsOfAnyCount) {
+  char text[20];
+  char expected[32];
+  std::mt19937_64 random(108);
+  for (int i = 0; i < 100000; ++i) {
+    const std::uint64_t value = random() >> (random() % 64);
+    const int count = 1 + static_cast<int>(random() % 19);
+    detail::WriteDigits(value, count, text);
+    std::snprintf(expected, sizeof expected, "%020llu", static_cast<unsigned long long>(value));
+    ASSERT_EQ(std::string(text, static_cast<std::size_t>(count)), expected + 20 - count)
+        << value << " count " << count;
   }
 }
 
