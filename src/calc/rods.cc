@@ -30,7 +30,7 @@ double RodSpreadingResistance(std::int32_t rod_soil_resistivity, double depth, d
 
 namespace {
 
-// The smaller resistance over the larger, at most 1. Never stored: each use forms it afresh.
+// The smaller resistance over the larger, at most 1, in extended precision: it is never stored.
 Extended CurrentShare(double rod_group_resistance, double main_resistance) {
   const Extended r = Extended(rod_group_resistance) / main_resistance;
   if (r >= 1) return Extended(main_resistance) / rod_group_resistance;
@@ -41,11 +41,11 @@ Extended CurrentShare(double rod_group_resistance, double main_resistance) {
 
 CurrentSplit SplitCurrent(double rod_group_resistance, double main_resistance,
                           double lightning_current) {
+  // Both uses take the one share: forming it again would give the same bits.
+  const Extended share = CurrentShare(rod_group_resistance, main_resistance);
   CurrentSplit split;
-  split.main_current =
-      Store(CurrentShare(rod_group_resistance, main_resistance) * lightning_current);
-  split.rod_group_current =
-      Store((1 - CurrentShare(rod_group_resistance, main_resistance)) * split.main_current);
+  split.main_current = Store(share * lightning_current);
+  split.rod_group_current = Store((1 - share) * split.main_current);
   return split;
 }
 
