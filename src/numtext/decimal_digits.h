@@ -115,7 +115,8 @@ inline void WriteDigits(std::uint64_t value, int count, char* out) {
     WritePair(low / 100, end + 4);
     WritePair(low % 100, end + 6);
   }
-  auto rest = static_cast<std::uint32_t>(value % 100'000'000);
+  // Fewer than eight left; a value already below 10^8 needs no division for them.
+  auto rest = static_cast<std::uint32_t>(value < 100'000'000 ? value : value % 100'000'000);
   for (; count >= 2; count -= 2) {
     end -= 2;
     WritePair(rest % 100, end);
