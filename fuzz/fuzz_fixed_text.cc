@@ -1,5 +1,6 @@
-// FixedText never fails, writes exactly the asked decimals (or the exponent form), fills the
-// width, and reads back as its value to the digits it shows.
+// FixedText never fails, gives a stored value the same text through either entry, writes
+// exactly the asked decimals (or the exponent form), fills the width, and reads back as its
+// value to the digits it shows.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -22,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::string text = terrak::FixedText(*value, width, decimals);
   terrak::fuzz::failing_text = text;
   terrak::fuzz::failing_value = *value;
+  // The entry for stored values gives the same text as the extended one for the same double.
+  const auto stored = static_cast<double>(*value);
+  Check(terrak::FixedText(stored, width, decimals) ==
+        terrak::FixedText(static_cast<long double>(stored), width, decimals));
   const int asked_width = std::min(width, terrak::kFixedTextMaxWidth);
   Check(static_cast<int>(text.size()) >= asked_width);
   const size_t start = text.find_first_not_of(' ');
