@@ -22,9 +22,7 @@ namespace terrak::batch {
 struct Origin {
   std::string name;
   TextFormat format = TextFormat::Csv;
-  std::vector<Column> columns;
-  // The fields that every row of the file sets.
-  std::array<bool, kFieldCount> covered{};
+  CsvHeader header;
 };
 
 struct Item {
