@@ -55,20 +55,26 @@ inline unsigned CountMarks(std::uint32_t mask) {
 }
 
 // Calls visit(offset, marks) on the blocks of `text` in order while it returns true; the last
-// block may be short. Returns false when `visit` stopped.
+// block may be short. Returns false when `visit` stopped. `readable`: how many bytes from the
+// start of `text` may be read, at least its size; with a block to spare, the last block is
+// read in place rather than copied out.
 template <typename Visit>
-bool VisitCsvMarks(std::string_view text, char separator, Visit&& visit) {
+bool VisitCsvMarks(std::string_view text, char separator, Visit&& visit, std::size_t readable = 0) {
   std::size_t at = 0;
   for (; at + kMarkBlock <= text.size(); at += kMarkBlock) {
     if (!visit(at, MarksOfBlock(text.data() + at, separator))) return false;
   }
   const std::size_t rest = text.size() - at;
   if (rest == 0) return true;
-  // The bytes past the end are not the text's to read: the tail is copied, and the marks of
-  // the padding dropped.
-  char tail[kMarkBlock] = {};
-  std::memcpy(tail, text.data() + at, rest);
-  CsvMarks marks = MarksOfBlock(tail, separator);
+  // The marks of the bytes past the end are dropped.
+  CsvMarks marks;
+  if (readable >= at + kMarkBlock) {
+    marks = MarksOfBlock(text.data() + at, separator);
+  } else {
+    char tail[kMarkBlock] = {};
+    std::memcpy(tail, text.data() + at, rest);
+    marks = MarksOfBlock(tail, separator);
+  }
   const std::uint32_t inside = (1u << rest) - 1;
   marks.separators &= inside;
   marks.quotes_and_breaks &= inside;

@@ -54,7 +54,8 @@ bool AppendPlainCsvRow(std::string& out, char separator, const RowCells& cells) 
   std::size_t size = RowCells::kCount;  // the separators and the line break
   for (std::size_t i = 0; i < RowCells::kCount; ++i) size += cells.Text(i).size();
   const std::size_t start = out.size();
-  out.resize(start + size);
+  // A block to spare after the row, for the check to read its last block in place.
+  out.resize(start + size + kMarkBlock);
   char* const begin = out.data() + start;
   char* end = begin;
   for (std::size_t i = 0; i < RowCells::kCount; ++i) {
@@ -65,19 +66,21 @@ bool AppendPlainCsvRow(std::string& out, char separator, const RowCells& cells) 
   }
   end[-1] = '\n';
   std::size_t separators = 0;
-  const bool plain =
-      VisitCsvMarks({begin, size - 1}, separator, [&](std::size_t, const CsvMarks& marks) {
+  const bool plain = VisitCsvMarks(
+      {begin, size - 1}, separator,
+      [&](std::size_t, const CsvMarks& marks) {
         separators += CountMarks(marks.separators);
         return marks.quotes_and_breaks == 0;
-      });
-  if (plain && separators == RowCells::kCount - 1) return true;
-  out.resize(start);
-  return false;
+      },
+      size + kMarkBlock);
+  const bool stands = plain && separators == RowCells::kCount - 1;
+  out.resize(stands ? start + size : start);
+  return stands;
 }
 
 // Every cell through the quoting rules, into room reserved for the row's longest form, then
-// cut to what it took.
-void AppendQuotedCsvRow(std::string& out, char separator, const RowCells& cells) {
+// cut to what it took. Out of line: a row seldom needs it.
+[[gnu::noinline]] void AppendQuotedCsvRow(std::string& out, char separator, const RowCells& cells) {
   std::size_t room = RowCells::kCount;
   for (std::size_t i = 0; i < RowCells::kCount; ++i) room += CsvFieldRoom(cells.Text(i).size());
   const std::size_t start = out.size();

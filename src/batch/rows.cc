@@ -17,7 +17,13 @@ void BuildInputSet(const Item& item, const MemoryWindow& defaults, char mark,
   if (origin.format == TextFormat::Csv) {
     // Only what the columns do not set; they usually set most of it.
     for (const Field field : origin.header.unset_fields) {
-      window.Value(field) = defaults.Value(field);
+      // Mostly results, which start empty: clearing keeps the buffer and costs no call.
+      const std::string& text = defaults.Value(field);
+      if (text.empty()) {
+        window.Value(field).clear();
+      } else {
+        window.Value(field) = text;
+      }
     }
   } else {
     for (int i = 0; i < kFieldCount; ++i) {
