@@ -6,7 +6,6 @@
 #include "batch/csv_marks.h"
 #include "batch/input_error.h"
 #include "batch/plain_bytes.h"
-#include "batch/utf8.h"
 
 namespace terrak::batch {
 

@@ -3,7 +3,6 @@
 // set is left to the thread that computes it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
