@@ -119,7 +119,16 @@ void Batch(benchmark::State& state) {
 }
 
 // The two halves of the batch's own work, to see where its time goes: reading rows into input
-// sets, and writing a computed row.
+// sets (splitting the file into records, then building each set), and writing a computed row.
+void SplitRows(benchmark::State& state) {
+  for (auto _ : state) {
+    FileRows rows({{CsvPath(), TextFormat::Csv}}, ';');
+    Item item;
+    while (rows.Next(item)) benchmark::DoNotOptimize(item.fields.size());
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 void ReadRows(benchmark::State& state) {
   const MemoryWindow defaults(',');
   MemoryWindow window;
@@ -128,6 +137,19 @@ void ReadRows(benchmark::State& state) {
     Item item;
     while (rows.Next(item)) BuildInputSet(item, defaults, ',', window);
     benchmark::DoNotOptimize(window);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// The copy of an input set that the go loop makes before each Go, which the batch does without
+// (it builds each set in place): of "read", only what exceeds this is the batch's own.
+void CopyRows(benchmark::State& state) {
+  MemoryWindow window;
+  for (auto _ : state) {
+    for (const MemoryWindow& row : Rows()) {
+      window = row;
+      benchmark::DoNotOptimize(window);
+    }
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -162,7 +184,13 @@ int main(int argc, char** argv) {
       ->Arg(1)
       ->Repetitions(kRepetitions)
       ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("split", SplitRows)
+      ->Repetitions(kRepetitions)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("read", ReadRows)
+      ->Repetitions(kRepetitions)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("copy", CopyRows)
       ->Repetitions(kRepetitions)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("write", WriteRows)

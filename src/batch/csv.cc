@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "batch/csv_marks.h"
 #include "batch/input_error.h"
 #include "batch/plain_bytes.h"
-#include "batch/utf8.h"
 
 namespace terrak::batch {
 
@@ -42,27 +42,14 @@ bool CsvReader::Next(CsvRecord& record) {
     if (ReadField(field) != separator_) break;
   }
   record.bytes_.clear();
-  record.spans_.clear();
   for (std::size_t i = 0; i < count; ++i) {
-    record.spans_.push_back({record.bytes_.size(), quoted_[i].size()});
+    record.SetSpan(i, record.bytes_.size(), quoted_[i].size());
     record.bytes_ += quoted_[i];
   }
+  record.bytes_.append(kShortTextBytes, '\0');
+  record.count_ = count;
   return true;
 }
-
-namespace {
-
-// The high bit of every byte of `word` that is the separator, and of no other byte.
-std::uint64_t SeparatorBytes(std::uint64_t word, char separator) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7Fu;
-  const std::uint64_t v = word ^ (kOnes * static_cast<unsigned char>(separator));
-  // A byte of v is zero exactly when adding 0x7F to its low seven bits carries nothing into the
-  // high bit and its own high bit is clear; no carry crosses into the next byte.
-  return ~(((v & kLows) + kLows) | v | kLows);
-}
-
-}  // namespace
 
 // The common record: a whole line in the buffer, without quotes, split in one pass instead of
 // a field at a time through the quoting rules.
@@ -74,35 +61,33 @@ bool CsvReader::NextPlainLine(CsvRecord& record) {
       static_cast<std::size_t>(static_cast<const char*>(newline) - ahead.data());
   std::string_view line = ahead.substr(0, length);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (std::memchr(line.data(), '"', line.size()) != nullptr ||
-      std::memchr(line.data(), '\r', line.size()) != nullptr) {
-    return false;
-  }
-  record.bytes_.assign(line);
-  record.spans_.clear();
+  std::size_t count = 0;  // fields so far, stored up to the limit
   std::size_t start = 0;
-  const auto take_field = [&](std::size_t end) {
-    if (record.spans_.size() == kMaxFieldsPerRecord) {
-      Fail(record_line_, "more than " + std::to_string(kMaxFieldsPerRecord) + " fields");
-    }
-    record.spans_.push_back({start, end - start});
+  const auto end_field = [&](std::size_t end) {
+    if (count < kMaxFieldsPerRecord) record.SetSpan(count, start, end - start);
+    ++count;
     start = end + 1;
   };
-  // The separators eight bytes at a time: a field is a few bytes, so a scan per field would
-  // mostly pay for starting and stopping.
-  std::size_t i = 0;
-  for (; i + 8 <= line.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, line.data() + i, 8);
-    for (std::uint64_t found = SeparatorBytes(word, separator_); found != 0; found &= found - 1) {
-      take_field(i + static_cast<std::size_t>(__builtin_ctzll(found)) / 8);
+  bool ascii = true;
+  // A quote or a carriage return inside the line takes the full rules, which also tell where
+  // the fields are.
+  const bool plain = VisitCsvMarks(line, separator_, [&](std::size_t at, const CsvMarks& marks) {
+    if (marks.quotes_and_breaks != 0) return false;
+    ascii = ascii && marks.non_ascii == 0;
+    for (std::uint32_t found = marks.separators; found != 0; found &= found - 1) {
+      end_field(at + static_cast<std::size_t>(__builtin_ctz(found)));
     }
+    return true;
+  });
+  if (!plain) return false;
+  end_field(line.size());
+  if (count > kMaxFieldsPerRecord) {
+    Fail(record_line_, "more than " + std::to_string(kMaxFieldsPerRecord) + " fields");
   }
-  for (; i < line.size(); ++i) {
-    if (line[i] == separator_) take_field(i);
-  }
-  take_field(line.size());
-  record_ascii_ = IsAscii(ahead.substr(0, length));
+  record.count_ = count;
+  record.bytes_.resize(line.size() + kShortTextBytes);
+  std::memcpy(record.bytes_.data(), line.data(), line.size());
+  record_ascii_ = ascii;
   input_.Skip(length + 1);
   ++line_;
   return true;

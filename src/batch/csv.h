@@ -11,6 +11,7 @@
 
 #include "batch/byte_input.h"
 #include "batch/plain_bytes.h"
+#include "batch/short_text.h"
 
 namespace terrak::batch {
 
@@ -20,9 +21,13 @@ inline constexpr std::size_t kMaxFieldsPerRecord = 256;
 // line once, not each field on its own.
 class CsvRecord {
  public:
-  std::size_t size() const { return spans_.size(); }
+  std::size_t size() const { return count_; }
   std::string_view operator[](std::size_t i) const {
-    return std::string_view(bytes_).substr(spans_[i].offset, spans_[i].size);
+    return {bytes_.data() + spans_[i].offset, spans_[i].size};
+  }
+  // Field i as a short text: the record keeps kShortTextBytes bytes after its last field.
+  ShortText Short(std::size_t i) const {
+    return ShortTextAt(bytes_.data() + spans_[i].offset, spans_[i].size);
   }
 
  private:
@@ -31,8 +36,15 @@ class CsvRecord {
     std::size_t offset;
     std::size_t size;
   };
+  // Field i is bytes_[offset, offset + size). The spans outlive the record, so after the first
+  // few records a row stores its fields without growing the vector.
+  void SetSpan(std::size_t i, std::size_t offset, std::size_t size) {
+    if (i == spans_.size()) spans_.emplace_back();
+    spans_[i] = {offset, size};
+  }
   std::string bytes_;
-  std::vector<Span> spans_;
+  std::vector<Span> spans_;  // the first count_ are this record's
+  std::size_t count_ = 0;
 };
 
 class CsvReader {

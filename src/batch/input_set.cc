@@ -1,10 +1,12 @@
 #include "batch/input_set.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
 #include "batch/input_error.h"
+#include "batch/items.h"
 #include "batch/keys.h"
 #include "batch/utf8.h"
 #include "calc/control_names.h"
@@ -46,6 +48,20 @@ void CheckVersion(long long version) {
   }
 }
 
+void CheckVersionText(std::string_view text) {
+  std::size_t used = 0;
+  long long version = 0;
+  try {
+    version = std::stoll(std::string(text), &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || used != text.size()) {
+    throw InputError("version: " + Quoted(text) + " is not a whole number");
+  }
+  CheckVersion(version);
+}
+
 // Sets the text in the run's mark: the row's mark, where it differs, becomes the run's.
 void SetInRunMark(std::string& target, std::string_view text, char row_mark, char run_mark) {
   target.assign(text);
@@ -66,6 +82,23 @@ bool SwitchOf(Switch check, std::string_view text) {
   if (text == "true") return true;
   if (text == "false") return false;
   throw InputError(std::string(Key(check)) + ": " + Quoted(text) + " is neither true nor false");
+}
+
+// ItemOf and SwitchOf for a CSV field, which is also read as a short text: which item or word
+// it is takes no branch.
+int ItemOfField(Choice choice, const CsvRecord& fields, std::size_t i) {
+  const int item = ItemOfShortText(choice, fields.Short(i));
+  return item >= 0 ? item : ItemOf(choice, fields[i]);
+}
+
+const ShortText kTrueText = ShortTextOf("true");
+const ShortText kFalseText = ShortTextOf("false");
+
+bool SwitchOfField(Switch check, const CsvRecord& fields, std::size_t i) {
+  const ShortText text = fields.Short(i);
+  const bool yes = text == kTrueText;
+  const bool no = text == kFalseText;
+  return (yes | no) ? yes : SwitchOf(check, fields[i]);
 }
 
 }  // namespace
@@ -95,60 +128,78 @@ Column ColumnOfKey(std::string_view key) {
   return column;
 }
 
-std::vector<Column> ColumnsOfHeader(const std::vector<std::string>& header) {
-  std::vector<Column> columns;
+CsvHeader ReadCsvHeader(const std::vector<std::string>& names) {
+  CsvHeader header;
   std::set<std::string_view> seen;
-  for (const std::string& name : header) {
+  std::array<bool, kFieldCount> set{};
+  for (const std::string& name : names) {
     if (!IsUtf8(name)) throw InputError("a column name that is not UTF-8");
-    columns.push_back(ColumnOfKey(name));
+    const Column column = ColumnOfKey(name);
     if (!seen.insert(name).second) throw InputError("column " + Quoted(name) + " appears twice");
+    const std::size_t at = header.columns.size();
+    switch (column.kind) {
+      case Column::Kind::Text:
+        set[static_cast<std::size_t>(column.field)] = true;
+        header.text_columns.push_back(at);
+        break;
+      case Column::Kind::DecimalMark:
+        header.mark_column = at;
+        break;
+      case Column::Kind::Choice:
+      case Column::Kind::Switch:
+      case Column::Kind::Format:
+      case Column::Kind::Version:
+        header.checked_columns.push_back(at);
+        break;
+      case Column::Kind::Result:
+        break;
+    }
+    header.columns.push_back(column);
   }
-  return columns;
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (!set[static_cast<std::size_t>(i)]) header.unset_fields.push_back(static_cast<Field>(i));
+  }
+  return header;
 }
 
-void ApplyCsvRecord(const std::vector<Column>& columns, const CsvRecord& fields, char mark,
+void ApplyCsvRecord(const CsvHeader& header, const CsvRecord& fields, char mark,
                     MemoryWindow& window, bool ascii) {
+  const std::vector<Column>& columns = header.columns;
   if (fields.size() != columns.size()) {
     throw InputError(std::to_string(fields.size()) + " fields where the header has " +
                      std::to_string(columns.size()));
   }
   char row_mark = mark;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (!ascii && !IsUtf8(fields[i])) {
-      throw InputError("bytes that are not UTF-8 in column " + std::to_string(i + 1));
+  if (!ascii) {
+    // In the order of the columns, so that a row with both faults names the first.
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (!IsUtf8(fields[i])) {
+        throw InputError("bytes that are not UTF-8 in column " + std::to_string(i + 1));
+      }
+      if (i == header.mark_column) row_mark = MarkOf(fields[i]);
     }
-    if (columns[i].kind == Column::Kind::DecimalMark) row_mark = MarkOf(fields[i]);
+  } else if (header.mark_column) {
+    row_mark = MarkOf(fields[*header.mark_column]);
   }
-  for (std::size_t i = 0; i < columns.size(); ++i) {
+  for (const std::size_t i : header.text_columns) {
+    SetInRunMark(window.Value(columns[i].field), fields[i], row_mark, mark);
+  }
+  for (const std::size_t i : header.checked_columns) {
     const Column& column = columns[i];
-    const std::string_view text = fields[i];
     switch (column.kind) {
-      case Column::Kind::Text:
-        SetInRunMark(window.Value(column.field), text, row_mark, mark);
-        break;
       case Column::Kind::Choice:
-        window.Value(column.choice) = ItemOf(column.choice, text);
+        window.Value(column.choice) = ItemOfField(column.choice, fields, i);
         break;
       case Column::Kind::Switch:
-        window.Value(column.check) = SwitchOf(column.check, text);
+        window.Value(column.check) = SwitchOfField(column.check, fields, i);
         break;
       case Column::Kind::Format:
-        CheckFormat(text);
+        CheckFormat(fields[i]);
         break;
-      case Column::Kind::Version: {
-        std::size_t used = 0;
-        long long version = 0;
-        try {
-          version = std::stoll(std::string(text), &used);
-        } catch (const std::exception&) {
-          used = 0;
-        }
-        if (used == 0 || used != text.size()) {
-          throw InputError("version: " + Quoted(text) + " is not a whole number");
-        }
-        CheckVersion(version);
+      case Column::Kind::Version:
+        CheckVersionText(fields[i]);
         break;
-      }
+      case Column::Kind::Text:
       case Column::Kind::DecimalMark:
       case Column::Kind::Result:
         break;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +28,24 @@ struct Column {
 // so a batch's output can be read again.
 Column ColumnOfKey(std::string_view key);
 
-// The columns of a CSV header; throws InputError on an unknown or a repeated name.
-std::vector<Column> ColumnsOfHeader(const std::vector<std::string>& header);
+// The columns of a CSV file, and what follows from them for every row, worked out once.
+struct CsvHeader {
+  std::vector<Column> columns;
+  std::optional<std::size_t> mark_column;  // the one that gives each row's decimal mark
+  std::vector<Field> unset_fields;         // the texts that no column sets
+  // The columns that set texts, which are taken as they are, and those that are looked up or
+  // checked, in their order so that a row with two faults names the first.
+  std::vector<std::size_t> text_columns;
+  std::vector<std::size_t> checked_columns;
+};
 
-// Fills `window` (fresh, with the defaults in `mark`) from one CSV record under `columns`.
+// Throws InputError on an unknown or a repeated name.
+CsvHeader ReadCsvHeader(const std::vector<std::string>& names);
+
+// Fills `window` (fresh, with the defaults in `mark`) from one CSV record under `header`.
 // Throws InputError naming the column of a value that is not UTF-8 or not an item of a choice.
 // `ascii`: the record is known to be plain ASCII, so no field needs a UTF-8 check.
-void ApplyCsvRecord(const std::vector<Column>& columns, const CsvRecord& fields, char mark,
+void ApplyCsvRecord(const CsvHeader& header, const CsvRecord& fields, char mark,
                     MemoryWindow& window, bool ascii = false);
 
 // Parses one JSON object; throws InputError on bad JSON, a repeated key or another value.

@@ -1,69 +1,119 @@
 #include "batch/row_output.h"
 
+#include <array>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "batch/csv.h"
+#include "batch/csv_marks.h"
+#include "batch/items.h"
 #include "batch/keys.h"
 #include "calc/control_names.h"
 
 namespace terrak::batch {
 namespace {
 
-std::string_view ItemName(const MemoryWindow& window, Choice choice) {
-  const auto names = ItemNames(choice);
-  const int item = window.Value(choice);
-  return item >= 0 && static_cast<std::size_t>(item) < names.size() ? names[item] : "";
+constexpr std::string_view kTrue = "true", kFalse = "false";
+
+// The texts of a row's cells in the order of the header.
+class RowCells {
+ public:
+  static constexpr std::size_t kCount =
+      kInputFields.size() + kChoices.size() + kSwitches.size() + kResultFields.size() + 1;
+
+  RowCells(const MemoryWindow& window, const std::optional<std::string>& error) {
+    std::size_t n = 0;
+    const auto add = [&](std::string_view text) { cells_[n++] = {text.data(), text.size()}; };
+    for (const Field field : kInputFields) add(window.Value(field));
+    for (const Choice choice : kChoices) add(ItemName(choice, window.Value(choice)));
+    for (const Switch check : kSwitches) add(window.Value(check) ? kTrue : kFalse);
+    for (const Field field : kResultFields) add(window.Value(field));
+    add(error ? std::string_view(*error) : std::string_view());
+  }
+
+  std::string_view Text(std::size_t i) const { return {cells_[i].data, cells_[i].size}; }
+  // Item names and the switches' words are written as they are, never quoted.
+  static constexpr bool IsWord(std::size_t i) {
+    return i >= kInputFields.size() && i < kInputFields.size() + kChoices.size() + kSwitches.size();
+  }
+
+ private:
+  // Plain pointers and sizes, left uninitialised until set: a row fills every cell.
+  struct Cell {
+    const char* data;
+    std::size_t size;
+  };
+  std::array<Cell, kCount> cells_;
+};
+
+// Writes the cells as they are and checks the row afterwards, in one pass: it stands when it
+// holds no quote or line break and no separators but those between the cells, which is so for
+// nearly every row. False, with `out` as it was, when some cell needs quoting.
+bool AppendPlainCsvRow(std::string& out, char separator, const RowCells& cells) {
+  std::size_t size = RowCells::kCount;  // the separators and the line break
+  for (std::size_t i = 0; i < RowCells::kCount; ++i) size += cells.Text(i).size();
+  const std::size_t start = out.size();
+  // A block to spare after the row, for the check to read its last block in place.
+  out.resize(start + size + kMarkBlock);
+  char* const begin = out.data() + start;
+  char* end = begin;
+  for (std::size_t i = 0; i < RowCells::kCount; ++i) {
+    const std::string_view text = cells.Text(i);
+    detail::CopyBytes(end, text.data(), text.size());
+    end += text.size();
+    *end++ = separator;
+  }
+  end[-1] = '\n';
+  std::size_t separators = 0;
+  const bool plain = VisitCsvMarks(
+      {begin, size - 1}, separator,
+      [&](std::size_t, const CsvMarks& marks) {
+        separators += CountMarks(marks.separators);
+        return marks.quotes_and_breaks == 0;
+      },
+      size + kMarkBlock);
+  const bool stands = plain && separators == RowCells::kCount - 1;
+  out.resize(stands ? start + size : start);
+  return stands;
 }
 
-// The row is written into room reserved for its longest form, then cut to what it took: no
-// capacity check and no call per field.
-void AppendCsvRow(std::string& out, char separator, const MemoryWindow& window,
-                  const std::optional<std::string>& error) {
-  constexpr std::string_view kTrue = "true", kFalse = "false";
-  std::size_t room = 1;  // the line break
-  for (const Field field : kInputFields) room += CsvFieldRoom(window.Value(field).size()) + 1;
-  for (const Choice choice : kChoices) room += ItemName(window, choice).size() + 1;
-  room += kSwitches.size() * (kFalse.size() + 1);
-  for (const Field field : kResultFields) room += CsvFieldRoom(window.Value(field).size()) + 1;
-  if (error) room += CsvFieldRoom(error->size());
-
+// Every cell through the quoting rules, into room reserved for the row's longest form, then
+// cut to what it took. Out of line: a row seldom needs it.
+[[gnu::noinline]] void AppendQuotedCsvRow(std::string& out, char separator, const RowCells& cells) {
+  std::size_t room = RowCells::kCount;
+  for (std::size_t i = 0; i < RowCells::kCount; ++i) room += CsvFieldRoom(cells.Text(i).size());
   const std::size_t start = out.size();
   out.resize(start + room);
   char* const begin = out.data() + start;
   char* end = begin;
-  for (const Field field : kInputFields) {
-    end = PutCsvField(end, window.Value(field), separator);
+  for (std::size_t i = 0; i < RowCells::kCount; ++i) {
+    const std::string_view text = cells.Text(i);
+    if (RowCells::IsWord(i)) {
+      std::memcpy(end, text.data(), text.size());
+      end += text.size();
+    } else {
+      end = PutCsvField(end, text, separator);
+    }
     *end++ = separator;
   }
-  // Item names and the switches' words never need quotes.
-  for (const Choice choice : kChoices) {
-    const std::string_view name = ItemName(window, choice);
-    std::memcpy(end, name.data(), name.size());
-    end += name.size();
-    *end++ = separator;
-  }
-  for (const Switch check : kSwitches) {
-    const std::string_view word = window.Value(check) ? kTrue : kFalse;
-    std::memcpy(end, word.data(), word.size());
-    end += word.size();
-    *end++ = separator;
-  }
-  for (const Field field : kResultFields) {
-    end = PutCsvField(end, window.Value(field), separator);
-    *end++ = separator;
-  }
-  if (error) end = PutCsvField(end, *error, separator);
-  *end++ = '\n';
+  end[-1] = '\n';
   out.resize(start + static_cast<std::size_t>(end - begin));
+}
+
+void AppendCsvRow(std::string& out, char separator, const MemoryWindow& window,
+                  const std::optional<std::string>& error) {
+  const RowCells cells(window, error);
+  if (!AppendPlainCsvRow(out, separator, cells)) AppendQuotedCsvRow(out, separator, cells);
 }
 
 void AppendJsonRow(std::string& out, const MemoryWindow& window,
                    const std::optional<std::string>& error) {
   nlohmann::ordered_json row;
   for (const Field field : kInputFields) row[std::string(Key(field))] = window.Value(field);
-  for (const Choice choice : kChoices) row[std::string(Key(choice))] = ItemName(window, choice);
+  for (const Choice choice : kChoices) {
+    row[std::string(Key(choice))] = ItemName(choice, window.Value(choice));
+  }
   for (const Switch check : kSwitches) row[std::string(Key(check))] = window.Value(check);
   for (const Field field : kResultFields) row[std::string(Key(field))] = window.Value(field);
   row[kErrorKey] = error ? nlohmann::ordered_json(*error) : nlohmann::ordered_json(nullptr);

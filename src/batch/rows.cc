@@ -14,10 +14,21 @@ void BuildInputSet(const Item& item, const MemoryWindow& defaults, char mark,
     return;
   }
   const Origin& origin = *item.origin;
-  // Only what the row does not set is copied; a CSV row usually sets most of it.
-  for (int i = 0; i < kFieldCount; ++i) {
-    const auto field = static_cast<Field>(i);
-    if (!origin.covered[static_cast<std::size_t>(i)]) window.Value(field) = defaults.Value(field);
+  if (origin.format == TextFormat::Csv) {
+    // Only what the columns do not set; they usually set most of it.
+    for (const Field field : origin.header.unset_fields) {
+      // Mostly results, which start empty: clearing keeps the buffer and costs no call.
+      const std::string& text = defaults.Value(field);
+      if (text.empty()) {
+        window.Value(field).clear();
+      } else {
+        window.Value(field) = text;
+      }
+    }
+  } else {
+    for (int i = 0; i < kFieldCount; ++i) {
+      window.Value(static_cast<Field>(i)) = defaults.Value(static_cast<Field>(i));
+    }
   }
   for (int i = 0; i < kChoiceCount; ++i) {
     window.Value(static_cast<Choice>(i)) = defaults.Value(static_cast<Choice>(i));
@@ -28,7 +39,7 @@ void BuildInputSet(const Item& item, const MemoryWindow& defaults, char mark,
   try {
     switch (origin.format) {
       case TextFormat::Csv:
-        ApplyCsvRecord(origin.columns, item.fields, mark, window, item.ascii);
+        ApplyCsvRecord(origin.header, item.fields, mark, window, item.ascii);
         break;
       case TextFormat::JsonLines:
         ApplyJsonObject(ParseJsonObject(item.text), mark, window);
@@ -70,15 +81,10 @@ bool FileRows::Open() {
   saved_file_done_ = false;
   if (file.format == TextFormat::Csv) {
     csv_ = std::make_unique<CsvReader>(*input_, separator_);
-    std::vector<std::string> header;
-    if (!csv_->Next(header)) Fail("empty: no header and no rows");
+    std::vector<std::string> names;
+    if (!csv_->Next(names)) Fail("empty: no header and no rows");
     try {
-      origin->columns = ColumnsOfHeader(header);
-      for (const Column& column : origin->columns) {
-        if (column.kind == Column::Kind::Text) {
-          origin->covered[static_cast<std::size_t>(column.field)] = true;
-        }
-      }
+      origin->header = ReadCsvHeader(names);
     } catch (const InputError& e) {
       throw InputError(origin->name + ":" + std::to_string(csv_->RecordLine()) + ": " + e.what());
     }

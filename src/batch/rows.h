@@ -3,7 +3,6 @@
 // set is left to the thread that computes it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,9 +21,7 @@ namespace terrak::batch {
 struct Origin {
   std::string name;
   TextFormat format = TextFormat::Csv;
-  std::vector<Column> columns;
-  // The fields that every row of the file sets.
-  std::array<bool, kFieldCount> covered{};
+  CsvHeader header;
 };
 
 struct Item {

@@ -145,7 +145,12 @@ bool SweepRows::Next(Item& item) {
   if (done_) return false;
   item.origin = nullptr;
   item.line = 0;
-  item.ready = std::make_unique<MemoryWindow>(base_);
+  // An item that held a point before keeps its window: assigning reuses the texts' buffers.
+  if (item.ready) {
+    *item.ready = base_;
+  } else {
+    item.ready = std::make_unique<MemoryWindow>(base_);
+  }
   for (std::size_t r = 0; r < ranges_.size(); ++r) {
     item.ready->Value(ranges_[r].field) = ranges_[r].Text(index_[r], mark_);
   }

@@ -73,8 +73,8 @@ TEST(Csv, FieldsWrittenIntoReservedRoomAreTheSame) {
   }
 }
 
-// Unquoted lines are split in one pass, eight bytes at a time: separators at every place of a
-// word and in the tail, empty fields, and bytes one off the separator.
+// Unquoted lines are split in one pass, sixteen bytes at a time: separators at every place of a
+// block and in the tail, empty fields, and bytes one off the separator.
 TEST(Csv, SplitsPlainLinesWithFieldsOfEveryLength) {
   TempFolder folder;
   // Bytes that differ from the separator in the lowest, one middle and the highest bit.
@@ -101,6 +101,28 @@ TEST(Csv, SplitsPlainLinesWithFieldsOfEveryLength) {
     }
     EXPECT_EQ(ReadAll(folder, bytes, separator), expected) << "separator " << int(separator);
   }
+}
+
+// A quote or a carriage return at any place of a line, in a block or in the tail, sends the
+// line through the quoting rules.
+TEST(Csv, SeesAQuotedFieldAtEveryPlaceOfALine) {
+  TempFolder folder;
+  std::vector<std::vector<std::string>> expected;
+  std::string bytes;
+  for (std::size_t place = 0; place < 40; ++place) {
+    std::vector<std::string> fields = {std::string(place, '7'), "a,\"b\"\r\nc", "9"};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) bytes += ',';
+      AppendCsvField(bytes, fields[i], ',');
+    }
+    bytes += '\n';
+    expected.push_back(fields);
+    // A lone carriage return ends a line, as old Mac files have it.
+    bytes += std::string(place + 1, '7') + "\r8,9\n";
+    expected.push_back({std::string(place + 1, '7')});
+    expected.push_back({"8", "9"});
+  }
+  EXPECT_EQ(ReadAll(folder, bytes, ','), expected);
 }
 
 TEST(Csv, QuotesOnlyWhatNeedsIt) {
