@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "calc/go.h"
+#include "calc/memory_window.h"
 #include "median_reporter.h"
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
-#include "calc/memory_window.h"
 
 namespace terrak {
 namespace {
