@@ -1,6 +1,6 @@
 // Where the rows of a run come from: input files read one after another, or the points of a
-// sweep. The reading thread only splits the input into items; turning an item into an input
-// set is left to the thread that computes it.
+// sweep. Reading only splits the input into items, one thread at a time; turning an item into
+// an input set is part of computing it, which the threads do side by side.
 #pragma once
 
 #include <cstdint>

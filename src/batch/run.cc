@@ -1,7 +1,8 @@
 #include "batch/run.h"
 
+#include <algorithm>
 #include <condition_variable>
-#include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -26,18 +27,19 @@ struct Chunk {
   std::int64_t rows = 0;
   std::int64_t failed = 0;
   std::optional<std::string> input_error;
-  bool done = false;  // under Pool::mutex_
+  std::int64_t sequence = 0;  // its place in the input, counting chunks
+  int reader = 0;             // the thread that read it, and whose spare it becomes again
 };
 
 class Computer {
  public:
   Computer(const OutputStyle& style, char mark) : style_(style), mark_(mark), defaults_(mark) {}
 
-  void Compute(Chunk& chunk) const {
+  // `window` is the thread's own: every row sets all of it.
+  void Compute(Chunk& chunk, MemoryWindow& window) const {
     chunk.output.clear();
     chunk.rows = chunk.failed = 0;
     chunk.input_error.reset();
-    MemoryWindow window = defaults_;
     for (std::size_t i = 0; i < chunk.count; ++i) {
       if (!Add(chunk.items[i], window, chunk)) return;
     }
@@ -66,83 +68,153 @@ class Computer {
   MemoryWindow defaults_;
 };
 
-// Threads that compute the chunks handed to them. The calling thread computes too while it
-// would otherwise wait, so n threads in all means n - 1 here.
-class Pool {
+// Reads the next chunk; false when the source has no more, or failed (`source_error`).
+bool Fill(RowSource& source, Chunk& chunk, std::optional<std::string>& source_error) {
+  chunk.count = 0;
+  while (chunk.count < kChunkRows) {
+    if (chunk.items.size() == chunk.count) chunk.items.emplace_back();
+    try {
+      if (!source.Next(chunk.items[chunk.count])) return false;
+    } catch (const InputError& e) {
+      source_error = e.what();
+      return false;
+    }
+    ++chunk.count;
+  }
+  return true;
+}
+
+// Writes computed chunks in their order and keeps the summary.
+class Writer {
  public:
-  Pool(const Computer& computer, int helpers) : computer_(computer) {
-    for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { Loop(); });
-  }
-  ~Pool() {
-    {
-      const std::lock_guard lock(mutex_);
-      stop_ = true;
-    }
-    work_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
-  }
+  Writer(const RunSettings& settings, ByteSink& sink, Summary& summary)
+      : settings_(settings), sink_(sink), summary_(summary) {}
 
-  void Submit(Chunk* chunk) {
-    {
-      const std::lock_guard lock(mutex_);
-      chunk->done = false;
-      pending_.push_back(chunk);
-    }
-    work_.notify_one();
-  }
-
-  // Computes a waiting chunk on the calling thread, or else waits until `chunk` is done.
-  void HelpOrWait(Chunk* chunk) {
-    std::unique_lock lock(mutex_);
-    if (chunk->done) return;
-    if (!pending_.empty()) {
-      Chunk* mine = pending_.front();
-      pending_.pop_front();
-      lock.unlock();
-      Finish(mine);
-      return;
-    }
-    done_.wait(lock, [&] { return chunk->done; });
-  }
-
-  bool Done(const Chunk* chunk) {
-    const std::lock_guard lock(mutex_);
-    return chunk->done;
+  // False once a chunk held an input error: nothing after it is written.
+  bool Write(const Chunk& chunk) {
+    if (!chunk.output.empty()) sink_.Write(chunk.output);
+    summary_.rows += chunk.rows;
+    summary_.failed += chunk.failed;
+    if (chunk.input_error) summary_.input_error = chunk.input_error;
+    if (settings_.progress) settings_.progress(summary_.rows, summary_.failed);
+    return !chunk.input_error;
   }
 
  private:
-  void Loop() {
-    // The x87 control word belongs to the thread.
-    ResetArithmetic();
-    for (;;) {
-      Chunk* chunk;
-      {
-        std::unique_lock lock(mutex_);
-        work_.wait(lock, [&] { return stop_ || !pending_.empty(); });
-        if (pending_.empty()) return;
-        chunk = pending_.front();
-        pending_.pop_front();
+  const RunSettings& settings_;
+  ByteSink& sink_;
+  Summary& summary_;
+};
+
+// Several threads, each reading a chunk of rows in turn, computing it and handing it on to be
+// written in its place. A thread computes the rows it read itself: their bytes stay in the
+// cache of the core that read them, and only the output crosses to the thread that writes it.
+class Pipeline {
+ public:
+  Pipeline(RowSource& source, const Computer& computer, Writer& writer, int threads)
+      : source_(source),
+        computer_(computer),
+        writer_(writer),
+        max_in_flight_(4 * threads),
+        parked_(static_cast<std::size_t>(max_in_flight_)),
+        spares_(static_cast<std::size_t>(threads)) {}
+
+  // Run by each thread, numbered from 0, until the rows are read and written or the run stops.
+  void Work(int thread) {
+    try {
+      MemoryWindow window = computer_.Defaults();
+      while (std::unique_ptr<Chunk> chunk = Read(thread)) {
+        computer_.Compute(*chunk, window);
+        Deliver(std::move(chunk));
       }
-      Finish(chunk);
-    }
-  }
-
-  void Finish(Chunk* chunk) {
-    computer_.Compute(*chunk);
-    {
+    } catch (...) {
       const std::lock_guard lock(mutex_);
-      chunk->done = true;
+      if (!error_) error_ = std::current_exception();
+      stop_ = true;
+      room_.notify_all();
     }
-    done_.notify_all();
   }
 
+  // After every thread's Work: the first error thrown on any of them, and the source's error.
+  std::optional<std::string> Finish() const {
+    if (error_) std::rethrow_exception(error_);
+    return source_error_;
+  }
+
+ private:
+  std::unique_ptr<Chunk> Read(int thread) {
+    const std::lock_guard read(read_mutex_);
+    if (reading_done_) return nullptr;
+    std::unique_ptr<Chunk> chunk;
+    {
+      std::unique_lock lock(mutex_);
+      // Bounded memory: however far one thread falls behind, the others read at most
+      // max_in_flight_ chunks past the first one not yet written.
+      room_.wait(lock, [&] { return stop_ || read_ - written_ < max_in_flight_; });
+      if (stop_) return nullptr;
+      std::vector<std::unique_ptr<Chunk>>& spares = spares_[static_cast<std::size_t>(thread)];
+      if (spares.empty()) {
+        chunk = std::make_unique<Chunk>();
+      } else {
+        chunk = std::move(spares.back());
+        spares.pop_back();
+      }
+    }
+    chunk->reader = thread;
+    chunk->sequence = read_++;
+    reading_done_ = !Fill(source_, *chunk, source_error_);
+    return chunk;
+  }
+
+  // Parks the chunk in its place; the thread that finds the next chunk to write there writes
+  // it and every one after it that is ready, while the others go on reading.
+  void Deliver(std::unique_ptr<Chunk> chunk) {
+    std::unique_lock lock(mutex_);
+    Slot(chunk->sequence) = std::move(chunk);
+    if (writing_) return;
+    writing_ = true;
+    while (!stop_ && Slot(written_)) {
+      std::unique_ptr<Chunk> next = std::move(Slot(written_));
+      lock.unlock();
+      bool go_on = false;
+      try {
+        go_on = writer_.Write(*next);
+      } catch (...) {
+        lock.lock();
+        writing_ = false;
+        throw;
+      }
+      lock.lock();
+      ++written_;
+      if (!go_on) stop_ = true;
+      spares_[static_cast<std::size_t>(next->reader)].push_back(std::move(next));
+      room_.notify_all();
+    }
+    writing_ = false;
+  }
+
+  std::unique_ptr<Chunk>& Slot(std::int64_t sequence) {
+    return parked_[static_cast<std::size_t>(sequence % max_in_flight_)];
+  }
+
+  RowSource& source_;
   const Computer& computer_;
+  Writer& writer_;
+  const std::int64_t max_in_flight_;
+
+  std::mutex read_mutex_;  // taken before mutex_ when both are
+  bool reading_done_ = false;
+  std::int64_t read_ = 0;  // chunks read
+  std::optional<std::string> source_error_;
+
   std::mutex mutex_;
-  std::condition_variable work_;
-  std::condition_variable done_;
-  std::deque<Chunk*> pending_;
+  std::condition_variable room_;
+  std::int64_t written_ = 0;
+  std::vector<std::unique_ptr<Chunk>> parked_;  // computed, by sequence modulo the slots
+  std::vector<std::vector<std::unique_ptr<Chunk>>> spares_;  // by the thread that read them
+  bool writing_ = false;
   bool stop_ = false;
-  std::vector<std::thread> threads_;
+  std::exception_ptr error_;
 };
 
 }  // namespace
@@ -151,36 +223,9 @@ Summary RunRows(RowSource& source, const RunSettings& settings, ByteSink& sink) 
   Summary summary;
   const Computer computer(settings.style, DecimalMark());
   sink.Write(HeaderLine(settings.style));
+  Writer writer(settings, sink, summary);
 
   std::optional<std::string> source_error;
-  // Reads the next chunk; false when the source has no more.
-  const auto fill = [&](Chunk& chunk) {
-    chunk.count = 0;
-    while (chunk.count < kChunkRows) {
-      if (chunk.items.size() == chunk.count) chunk.items.emplace_back();
-      try {
-        if (!source.Next(chunk.items[chunk.count])) return false;
-      } catch (const InputError& e) {
-        source_error = e.what();
-        return false;
-      }
-      ++chunk.count;
-    }
-    return true;
-  };
-  bool stopped = false;  // an input error: nothing after it is written
-  const auto write = [&](Chunk& chunk) {
-    if (stopped) return;
-    sink.Write(chunk.output);
-    summary.rows += chunk.rows;
-    summary.failed += chunk.failed;
-    if (chunk.input_error) {
-      summary.input_error = chunk.input_error;
-      stopped = true;
-    }
-    if (settings.progress) settings.progress(summary.rows, summary.failed);
-  };
-
   const int threads = std::max(1, settings.threads);
   if (threads == 1) {
     // Each row is computed as soon as it is read, while its bytes are still in the cache; the
@@ -199,47 +244,25 @@ Summary RunRows(RowSource& source, const RunSettings& settings, ByteSink& sink) 
       }
       const bool added = more && computer.Add(item, window, block);
       if (!added || block.output.size() >= kBlockBytes) {
-        write(block);
+        if (!writer.Write(block)) break;
         block.output.clear();
         block.rows = block.failed = 0;
       }
       if (!added) break;
     }
   } else {
-    Pool pool(computer, threads - 1);
-    const std::size_t max_in_flight = 2 * static_cast<std::size_t>(threads);
-    std::deque<std::unique_ptr<Chunk>> in_flight;
-    std::vector<std::unique_ptr<Chunk>> spare;
-    // Writes the finished chunks at the front, in order.
-    const auto write_done = [&] {
-      while (!in_flight.empty() && pool.Done(in_flight.front().get())) {
-        write(*in_flight.front());
-        spare.push_back(std::move(in_flight.front()));
-        in_flight.pop_front();
-      }
-    };
-    bool more = true;
-    while (more && !stopped) {
-      std::unique_ptr<Chunk> chunk;
-      if (spare.empty()) {
-        chunk = std::make_unique<Chunk>();
-      } else {
-        chunk = std::move(spare.back());
-        spare.pop_back();
-      }
-      more = fill(*chunk);
-      pool.Submit(chunk.get());
-      in_flight.push_back(std::move(chunk));
-      while (in_flight.size() >= max_in_flight && !stopped) {
-        pool.HelpOrWait(in_flight.front().get());
-        write_done();
-      }
+    Pipeline pipeline(source, computer, writer, threads);
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < threads; ++i) {
+      helpers.emplace_back([&pipeline, i] {
+        // The x87 control word belongs to the thread.
+        ResetArithmetic();
+        pipeline.Work(i);
+      });
     }
-    // Every chunk handed out is finished before the pool and the chunks go away.
-    while (!in_flight.empty()) {
-      pool.HelpOrWait(in_flight.front().get());
-      write_done();
-    }
+    pipeline.Work(0);
+    for (std::thread& helper : helpers) helper.join();
+    source_error = pipeline.Finish();
   }
   if (!summary.input_error) summary.input_error = source_error;
   return summary;

@@ -16,7 +16,8 @@ namespace terrak::batch {
 struct RunSettings {
   OutputStyle style;
   int threads = 1;  // 1: everything on the calling thread
-  // Called on the calling thread after each chunk is written, with the rows so far.
+  // Called after each chunk is written, with the rows so far: one call at a time, on whichever
+  // thread wrote the chunk.
   std::function<void(std::int64_t rows, std::int64_t failed)> progress;
 };
 
