@@ -1,10 +1,13 @@
 // Rows per second of the batch pipeline (a CSV file in, CSV out) on one thread and on two,
 // beside the bare Go loop on the same rows in the same run. Ends with the ratios of the median
 // times: "ratio batch/go 1.2" (one thread, CPU time) and "ratio batch2/batch1 0.55" (wall time,
-// since two threads share the work). The default columns include the method checks, which the
-// bare loop does not work out: "batch/go_checks" sets the batch beside a loop that does, and
-// "batch_plain/go" is the batch writing the inputs and results only. "jsonl/csv" is the same
-// batch writing JSON Lines instead of CSV.
+// since two threads share the work).
+//
+// A press of "Рассчитать" also works out the method checks, and so does every batch row by
+// default (their columns are in the output): "batch/go_checks" sets the batch beside the loop
+// that does both, which is the batch's own cost; "batch/go" beside the bare Go keeps the checks'
+// cost in. "batch_plain/go" is the batch writing the inputs and results only, through the column
+// table; "jsonl/csv" is the same batch writing JSON Lines instead of CSV.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -206,15 +209,22 @@ void WriteRows(benchmark::State& state) {
   std::vector<InputSet> sets;
   for (MemoryWindow row : Rows()) sets.push_back(TakeInputSet(row, ','));
   std::vector<InputSetWindow> computed(sets.size());
+  std::vector<std::optional<std::string>> errors(sets.size());
+  std::vector<RowChecks> checks(sets.size());
+  ChecksListener listener;
   for (std::size_t i = 0; i < sets.size(); ++i) {
     computed[i].Start(sets[i]);
-    RunGo(computed[i]);
+    listener.Start(sets[i].protection_level);
+    errors[i] = RunGo(computed[i], &listener);
+    if (listener.Cells() != nullptr) checks[i] = *listener.Cells();
   }
-  const OutputStyle style{TextFormat::Csv, ';'};
+  const RowWriter writer(OutputStyle{TextFormat::Csv, ';'});
   std::string out;
   for (auto _ : state) {
     out.clear();
-    for (const InputSetWindow& window : computed) AppendRow(out, style, window, std::nullopt);
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      writer.Append(out, RowValues{computed[i], errors[i], &checks[i]});
+    }
     benchmark::DoNotOptimize(out.data());
   }
   state.SetItemsProcessed(state.iterations() * kRows);

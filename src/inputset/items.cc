@@ -27,10 +27,23 @@ std::span<const std::string_view> ItemNames(Choice choice) {
   return {};
 }
 
+namespace {
+
+// The names are a few letters that differ early: a byte loop ends sooner than a call to memcmp.
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<int> ItemOfName(Choice choice, std::string_view name) {
   const std::span<const std::string_view> names = ItemNames(choice);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i] == name) return static_cast<int>(i);
+    if (SameName(names[i], name)) return static_cast<int>(i);
   }
   return std::nullopt;
 }

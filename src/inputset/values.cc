@@ -51,6 +51,9 @@ std::string Lowered(std::string_view word) {
 }  // namespace
 
 bool SwitchOf(Switch check, std::string_view word) {
+  // The words the tool itself writes, before the lowering that every other one needs.
+  if (word == "true") return true;
+  if (word == "false") return false;
   // As spreadsheets export a check box: TRUE, 1, and Russian ones ИСТИНА or да.
   const std::string lowered = Lowered(word);
   for (const std::string_view yes : {"true", "1", "да", "истина"}) {

@@ -44,10 +44,10 @@ void ChecksListener::Finished(const CalculationRecord& record) {
 }
 
 RowComputer::RowComputer(const OutputStyle& style, char mark, bool keep_going)
-    : style_(Resolved(style)),
+    : writer_(style),
       defaults_(DefaultInputSet(mark)),
       keep_going_(keep_going),
-      needs_checks_(NeedsChecks(style_.columns)) {}
+      needs_checks_(NeedsChecks(writer_.Style().columns)) {}
 
 void RowComputer::CarriedCells(const UnreadRow& row, std::vector<std::string_view>& cells) {
   cells.clear();

@@ -93,8 +93,8 @@ class RowComputer {
       }
       const RowChecks* checks =
           set != nullptr && needs_checks_ ? workspace.checks.Cells() : nullptr;
-      AppendRow(computed.output, style_,
-                RowValues{workspace.window, error, checks, workspace.carried});
+      writer_.Append(computed.output,
+                     RowValues{workspace.window, error, checks, workspace.carried});
       ++computed.rows;
       if (error) ++computed.failed;
       return true;
@@ -113,7 +113,7 @@ class RowComputer {
   static void CarriedCells(const UnreadRow& row, std::vector<std::string_view>& cells);
   static std::string Unplaced(const std::string& message, const UnreadRow& row);
 
-  OutputStyle style_;
+  RowWriter writer_;
   InputSet defaults_;
   bool keep_going_;
   bool needs_checks_;

@@ -1,19 +1,12 @@
 #include "batch/writing/csv_row.h"
 
-#include <vector>
-
 namespace terrak::batch {
 
-void AppendCsvRow(std::string& out, char separator, std::span<const Cell> cells) {
-  thread_local std::vector<CellText> texts;
-  texts.resize(cells.size());
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    texts[i] = cells[i].kind == CellKind::Null ? CellText{"", 0} : cells[i].text;
-  }
-  const std::span<const CellText> view(texts);
-  if (!AppendPlainCsvRow(out, separator, view)) {
-    AppendQuotedCsvRow(out, separator, view, [cells](std::size_t i) {
-      return cells[i].kind == CellKind::Word || cells[i].kind == CellKind::Boolean;
+void AppendCsvRow(std::string& out, char separator, std::span<const CellText> texts,
+                  std::span<const CellKind> kinds) {
+  if (!AppendPlainCsvRow(out, separator, texts)) {
+    AppendQuotedCsvRow(out, separator, texts, [kinds](std::size_t i) {
+      return kinds[i] == CellKind::Word || kinds[i] == CellKind::Boolean;
     });
   }
 }

@@ -4,14 +4,20 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "batch/writing/csv_row.h"
 #include "batch/writing/row_output.h"
 
 namespace terrak::batch {
 
-// One line, its line break included. The cells are UTF-8 (the input was checked on reading).
-void AppendJsonRow(std::string& out, const OutputStyle& style, std::span<const Cell> cells);
+// The text put before each column's value: "{" or "," with the quoted key and the colon.
+std::vector<std::string> JsonKeys(const OutputStyle& style);
+
+// One line, its line break included: the keys, then as many texts and kinds. The texts are
+// UTF-8 (the input was checked on reading).
+void AppendJsonRow(std::string& out, std::span<const std::string> keys,
+                   std::span<const CellText> texts, std::span<const CellKind> kinds);
 
 // `text` as a JSON string, quotes included: a quote, a backslash and the control characters
 // escaped, every other byte as it is.

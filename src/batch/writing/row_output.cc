@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "batch/writing/csv_row.h"
+#include "batch/writing/default_csv_row.h"
 #include "batch/writing/json_row.h"
 #include "calc/control_names.h"
 #include "inputset/csv_text.h"
@@ -39,15 +40,28 @@ std::string HeaderLine(const OutputStyle& style) {
   return line;
 }
 
-void AppendRow(std::string& out, const OutputStyle& style, const RowValues& row) {
+RowWriter::RowWriter(const OutputStyle& style, bool fixed_layout)
+    : style_(Resolved(style)),
+      json_keys_(style_.format == TextFormat::JsonLines ? JsonKeys(style_)
+                                                        : std::vector<std::string>()),
+      default_csv_(fixed_layout && style_.format == TextFormat::Csv &&
+                   AreDefaultColumns(style_.columns)) {}
+
+void RowWriter::Append(std::string& out, const RowValues& row) const {
+  if (default_csv_) {
+    AppendDefaultCsvRow(out, style_.separator, row);
+    return;
+  }
   // Kept from row to row by each thread: no allocation per row.
-  thread_local std::vector<Cell> cells;
-  cells.resize(style.columns.size());
+  thread_local std::vector<CellText> texts;
+  thread_local std::vector<CellKind> kinds;
+  const std::size_t count = style_.columns.size();
+  texts.resize(count);
+  kinds.resize(count);
   const InputSet& set = row.window.Set();
-  for (std::size_t i = 0; i < style.columns.size(); ++i) {
-    const OutputColumn& column = style.columns[i];
-    Cell& cell = cells[i];
-    cell.kind = CellKind::Text;
+  for (std::size_t i = 0; i < count; ++i) {
+    const OutputColumn& column = style_.columns[i];
+    CellKind kind = CellKind::Text;
     std::string_view text;
     switch (column.kind) {
       case Kind::Input:
@@ -57,16 +71,16 @@ void AppendRow(std::string& out, const OutputStyle& style, const RowValues& row)
       case Kind::Choice: {
         const auto choice = static_cast<Choice>(column.index);
         text = ItemName(choice, set.Chosen(choice));
-        cell.kind = CellKind::Word;
+        kind = CellKind::Word;
         break;
       }
       case Kind::Switch:
         text = set.Checked(static_cast<Switch>(column.index)) ? kTrue : kFalse;
-        cell.kind = CellKind::Boolean;
+        kind = CellKind::Boolean;
         break;
       case Kind::ProtectionLevel:
         text = LevelName(set.protection_level);
-        cell.kind = CellKind::Word;
+        kind = CellKind::Word;
         break;
       case Kind::ObjectName:
         text = set.object_name;
@@ -87,7 +101,7 @@ void AppendRow(std::string& out, const OutputStyle& style, const RowValues& row)
         if (row.error) {
           text = *row.error;
         } else {
-          cell.kind = CellKind::Null;
+          kind = CellKind::Null;
         }
         break;
       case Kind::Carried: {
@@ -96,29 +110,19 @@ void AppendRow(std::string& out, const OutputStyle& style, const RowValues& row)
         break;
       }
     }
-    cell.text = {text.data(), text.size()};
+    texts[i] = {text.data(), text.size()};
+    kinds[i] = kind;
   }
-  if (style.format == TextFormat::Csv) {
-    AppendCsvRow(out, style.separator, cells);
+  if (style_.format == TextFormat::Csv) {
+    AppendCsvRow(out, style_.separator, texts, kinds);
   } else {
-    AppendJsonRow(out, style, cells);
+    AppendJsonRow(out, json_keys_, texts, kinds);
   }
 }
 
 void AppendRow(std::string& out, const OutputStyle& style, const InputSetWindow& window,
                const std::optional<std::string>& error) {
-  if (!style.columns.empty()) {
-    AppendRow(out, style, RowValues{window, error});
-    return;
-  }
-  // The default columns without carried ones are the same for every style: worked out once.
-  static const std::vector<OutputColumn> kDefault = DefaultColumns({});
-  thread_local OutputStyle resolved;
-  resolved.format = style.format;
-  resolved.separator = style.separator;
-  resolved.carried = style.carried;
-  resolved.columns = style.carried.empty() ? kDefault : DefaultColumns(style.carried);
-  AppendRow(out, resolved, RowValues{window, error});
+  RowWriter(style).Append(out, RowValues{window, error});
 }
 
 }  // namespace terrak::batch

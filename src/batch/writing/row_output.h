@@ -48,8 +48,25 @@ struct RowValues {
 // The first line of the output: the CSV header; nothing for JSON Lines.
 std::string HeaderLine(const OutputStyle& style);
 
-// One line, its line break included, in a resolved style.
-void AppendRow(std::string& out, const OutputStyle& style, const RowValues& row);
+// Writes the rows of one style, with what is the same for every row (the columns, the JSON
+// keys) worked out once.
+class RowWriter {
+ public:
+  // `fixed_layout`: the default columns as CSV take their own faster path (default_csv_row.h);
+  // false sends them through the column table too, which the tests compare it with.
+  explicit RowWriter(const OutputStyle& style, bool fixed_layout = true);
+
+  const OutputStyle& Style() const { return style_; }
+  // One line, its line break included.
+  void Append(std::string& out, const RowValues& row) const;
+
+ private:
+  OutputStyle style_;                   // resolved
+  std::vector<std::string> json_keys_;  // each with its quotes, the colon and what comes before
+  bool default_csv_;                    // CSV of the default columns: their own fast path
+};
+
+// One line in `style`, without the checks and the carried cells.
 void AppendRow(std::string& out, const OutputStyle& style, const InputSetWindow& window,
                const std::optional<std::string>& error);
 

@@ -27,7 +27,7 @@ TEST(Csv, QuotesOnlyWhatNeedsIt) {
 
 // The row as the cells' own quoting gives it.
 std::string ExpectedRow(const InputSetWindow& window, const std::optional<std::string>& error,
-                        char separator) {
+                        const RowChecks* checks, char separator) {
   std::string row;
   for (int i = 0; i < kInputCount; ++i) {
     AppendCsvField(row, window.Shown(static_cast<Field>(i)), separator);
@@ -48,27 +48,48 @@ std::string ExpectedRow(const InputSetWindow& window, const std::optional<std::s
     row += separator;
   }
   // The checks' four cells, empty where the writer is handed none.
-  row += std::string(4, separator);
+  if (checks != nullptr) {
+    for (const std::string* cell :
+         {&checks->codes, &checks->independent, &checks->formula, &checks->rod_independent}) {
+      AppendCsvField(row, *cell, separator);
+      row += separator;
+    }
+  } else {
+    row += std::string(4, separator);
+  }
   if (error) AppendCsvField(row, *error, separator);
   return row + '\n';
 }
 
-TEST(CsvCells, ARowQuotesTheCellsThatNeedItAndNoOthers) {
-  const std::string kTexts[] = {"1,5",
-                                "1;5",
-                                "a\tb",
-                                "say \"hi\"",
-                                "\"",
-                                "two\nlines",
-                                "cr\r",
-                                "Ток; 5",
-                                "    0.38",
-                                "",
-                                "0123456789abcdef,",
-                                ",0123456789abcdef"};
+// The default columns have a path of their own and the column table another: each must give
+// the row the cells' own quoting gives, after a row already in the output.
+class CsvCells : public testing::TestWithParam<bool> {
+ protected:
+  std::string Written(char separator, const InputSetWindow& window,
+                      const std::optional<std::string>& error, const RowChecks* checks) const {
+    std::string out = "before\n";
+    RowWriter({TextFormat::Csv, separator}, GetParam()).Append(out, {window, error, checks});
+    return out;
+  }
+};
+
+const std::string kAwkwardTexts[] = {"1,5",
+                                     "1;5",
+                                     "a\tb",
+                                     "say \"hi\"",
+                                     "\"",
+                                     "two\nlines",
+                                     "cr\r",
+                                     "Ток; 5",
+                                     "    0.38",
+                                     "",
+                                     "0123456789abcdef,",
+                                     ",0123456789abcdef"};
+
+TEST_P(CsvCells, ARowQuotesTheCellsThatNeedItAndNoOthers) {
   for (const char separator : {',', ';', '\t'}) {
-    for (const std::string& text : kTexts) {
-      // The text in each cell in turn, after a row already in the output.
+    for (const std::string& text : kAwkwardTexts) {
+      // The text in each field in turn.
       for (int i = 0; i < kFieldCount; ++i) {
         const auto field = static_cast<Field>(i);
         InputSet set = DefaultInputSet(',');
@@ -80,21 +101,36 @@ TEST(CsvCells, ARowQuotesTheCellsThatNeedItAndNoOthers) {
         } else {
           set.Text(field) = text;
         }
-        std::string out = "before\n";
-        AppendRow(out, {TextFormat::Csv, separator}, window, std::nullopt);
-        EXPECT_EQ(out, "before\n" + ExpectedRow(window, std::nullopt, separator))
+        EXPECT_EQ(Written(separator, window, std::nullopt, nullptr),
+                  "before\n" + ExpectedRow(window, std::nullopt, nullptr, separator))
             << Key(field) << " '" << text << "' separator " << int(separator);
       }
-      const InputSet set = DefaultInputSet(',');
+      // In the object's name, the error and each check cell.
+      InputSet set = DefaultInputSet(',');
+      set.object_name = text;
+      set.protection_level = ProtectionLevel::III;
       InputSetWindow window;
       window.Start(set);
-      std::string out;
-      AppendRow(out, {TextFormat::Csv, separator}, window, text);
-      EXPECT_EQ(out, ExpectedRow(window, text, separator))
-          << "error '" << text << "' separator " << int(separator);
+      EXPECT_EQ(Written(separator, window, text, nullptr),
+                "before\n" + ExpectedRow(window, text, nullptr, separator))
+          << "name and error '" << text << "' separator " << int(separator);
+      for (std::string RowChecks::*cell : {&RowChecks::codes, &RowChecks::independent,
+                                           &RowChecks::formula, &RowChecks::rod_independent}) {
+        RowChecks checks{"one-ray over-10-ohm", "4.47204101", "dwight-star-6", "161.54000000"};
+        checks.*cell = text;
+        EXPECT_EQ(Written(separator, window, std::nullopt, &checks),
+                  "before\n" + ExpectedRow(window, std::nullopt, &checks, separator))
+            << "check cell '" << text << "' separator " << int(separator);
+      }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, CsvCells, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("DefaultColumnsPath")
+                                             : std::string("ColumnTable");
+                         });
 
 }  // namespace
 }  // namespace terrak::batch
