@@ -4,12 +4,18 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 
 namespace terrak::batch {
 
 class ProgressLine {
  public:
-  explicit ProgressLine(bool shown) : shown_(shown) {}
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  // `to` and `now` are for tests: another stream, a clock of their own.
+  explicit ProgressLine(
+      bool shown, std::FILE* to = stderr,
+      Clock now = [] { return std::chrono::steady_clock::now(); });
   ~ProgressLine();
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
@@ -19,8 +25,10 @@ class ProgressLine {
 
  private:
   bool shown_;
+  std::FILE* to_;
+  Clock now_;
   bool written_ = false;
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point start_;
   std::chrono::steady_clock::time_point last_{};
 };
 

@@ -141,7 +141,7 @@ const char* const kIntegerTexts[] = {"1",  "2",   "3",    "4",          "0",    
                                      "80", "150", "$1F",  "2147483648", "1#5",        "",   " 7",
                                      "x",  "500", "1000", "20",         "-2147483648"};
 
-std::vector<KeyedTexts> RandomSets(int count, char mark, std::uint32_t seed) {
+[[maybe_unused]] std::vector<KeyedTexts> RandomSets(int count, char mark, std::uint32_t seed) {
   std::mt19937 random(seed);
   const auto pick = [&](auto& pool) { return pool[random() % (sizeof pool / sizeof pool[0])]; };
   const auto number = [&] {
