@@ -11,6 +11,16 @@
 #include "batch/errors.h"
 
 namespace terrak::batch {
+namespace {
+
+// Binary on Windows: its text mode would turn "\r\n" into "\n" and stop at a Ctrl-Z.
+#ifdef _WIN32
+constexpr int kReadFlags = O_RDONLY | O_BINARY | O_NOINHERIT;
+#else
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC;
+#endif
+
+}  // namespace
 
 ByteInput::ByteInput(const std::string& path, TextEncoding encoding) {
   if (path == "-") {
@@ -18,7 +28,14 @@ ByteInput::ByteInput(const std::string& path, TextEncoding encoding) {
     fd_ = STDIN_FILENO;
   } else {
     name_ = path;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#ifdef _WIN32
+    // Windows refuses to open a directory at all ("Permission denied"): told apart first.
+    struct stat folder {};
+    if (::stat(path.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode)) {
+      throw InputError("'" + path + "' is a directory, not a file");
+    }
+#endif
+    fd_ = ::open(path.c_str(), kReadFlags);
     if (fd_ < 0) {
       throw InputError("cannot open '" + path + "': " + std::strerror(errno));
     }

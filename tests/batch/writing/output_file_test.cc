@@ -2,11 +2,14 @@
 // regular file is written through or refused, never replaced, and an output that is one of the
 // inputs is refused before anything is read. Device nodes and FIFOs are the test's own, made in
 // its folder.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -23,6 +26,7 @@ namespace {
 
 const std::string kRows = "ray_length\n5\n7\n";
 
+#ifndef _WIN32
 mode_t ModeOf(const std::string& path) {
   struct stat info {};
   EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
@@ -39,6 +43,8 @@ class UmaskScope {
   mode_t old_;
 };
 
+#endif
+
 // Names in the folder besides the test's own files: a temporary file left behind shows here.
 std::vector<std::string> Leftovers(const TempFolder& folder) {
   std::vector<std::string> names;
@@ -50,6 +56,36 @@ std::vector<std::string> Leftovers(const TempFolder& folder) {
   return names;
 }
 
+// Where the system has no modes or device nodes to keep, as on Windows, the rows still replace a
+// regular file whole, with nothing left beside it, and a read-only file stays as it was.
+TEST(OutputFile, ARegularFileIsReplacedWholeAndAReadOnlyOneIsKept) {
+  TempFolder folder;
+  folder.Write("in.csv", kRows);
+  const std::string out = folder.Write("out.csv", "old\n");
+  const ProgramRun run = RunProgram(folder, "in.csv -o out.csv -q");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  const std::string rows = TempFolder::Read(out);
+  EXPECT_EQ(rows.rfind("soil_resistivity,", 0), 0u) << rows;
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 3) << rows;
+  EXPECT_EQ(rows.find('\r'), std::string::npos) << "line breaks as on every system";
+  EXPECT_EQ(Leftovers(folder), (std::vector<std::string>{"in.csv", "out.csv"}));
+
+  std::filesystem::permissions(out,
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  const ProgramRun refused = RunProgram(folder, "in.csv --to jsonl -o out.csv");
+  EXPECT_EQ(refused.exit_code, 4) << refused.err;
+  EXPECT_EQ(refused.err, "terrak-batch: 'out.csv' is read-only: not replaced\n");
+  EXPECT_EQ(TempFolder::Read(out), rows);
+  EXPECT_EQ(Leftovers(folder), (std::vector<std::string>{"in.csv", "out.csv"}));
+  std::filesystem::permissions(out, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+}
+
+#ifndef _WIN32
 TEST(OutputFile, ANewFileTakesTheUmasksMode) {
   for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{077}}) {
     TempFolder folder;
@@ -280,6 +316,8 @@ TEST(OutputFile, AKilledRunLeavesNoTemporaryFile) {
         << signal;
   }
 }
+
+#endif
 
 }  // namespace
 }  // namespace terrak::batch
