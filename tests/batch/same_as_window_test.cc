@@ -141,7 +141,7 @@ const char* const kIntegerTexts[] = {"1",  "2",   "3",    "4",          "0",    
                                      "80", "150", "$1F",  "2147483648", "1#5",        "",   " 7",
                                      "x",  "500", "1000", "20",         "-2147483648"};
 
-[[maybe_unused]] std::vector<KeyedTexts> RandomSets(int count, char mark, std::uint32_t seed) {
+std::vector<KeyedTexts> RandomSets(int count, char mark, std::uint32_t seed) {
   std::mt19937 random(seed);
   const auto pick = [&](auto& pool) { return pool[random() % (sizeof pool / sizeof pool[0])]; };
   const auto number = [&] {
@@ -175,9 +175,6 @@ const char* const kIntegerTexts[] = {"1",  "2",   "3",    "4",          "0",    
   return sets;
 }
 
-// Crashes under Wine in the cross-build (a read of address 0x2c), not yet understood: POSIX only
-// until it is.
-#ifndef _WIN32
 TEST(SameAsWindow, ThousandRandomInputSets) {
   for (const char mark : {',', '.'}) {
     const DecimalMarkScope scope(mark);
@@ -213,8 +210,6 @@ TEST(SameAsWindow, ThousandRandomInputSets) {
 }
 
 // A row's decimal_mark tells the mark of its texts; they are read in the run's mark.
-#endif
-
 TEST(SameAsWindow, ARowInTheOtherMarkIsTurnedIntoTheRunsMark) {
   const DecimalMarkScope scope(',');
   TempFolder folder;

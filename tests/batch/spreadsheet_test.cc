@@ -38,9 +38,8 @@ TEST(Spreadsheet, ColumnsOfTheUsersOwnAreCarriedThrough) {
             std::string::npos)
       << more.err;
   // A sweep carries its row's cells to every point.
-  folder.Write("sites.csv", "site\nA\nB\n");
   const ProgramRun swept =
-      RunProgram(folder, "--columns site,ray_count -q --sweep ray_count=1:2:1 sites.csv");
+      RunProgram(folder, "--columns site,ray_count -q --sweep ray_count=1:2:1", "site\nA\nB\n");
   EXPECT_EQ(swept.out, "site,ray_count\nA,1\nA,2\nB,1\nB,2\n");
 }
 

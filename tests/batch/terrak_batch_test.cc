@@ -200,11 +200,6 @@ TEST(TerrakBatch, SweepsEveryInputRowWhateverTheOrderOfTheArguments) {
       {"--sweep ray_length=1:2:1", "", "1/1 1/2 "},
   };
   for (const Case& c : cases) {
-#ifdef _WIN32
-    // Under Wine, rows piped into a sweep started from the tests arrive empty, though the same
-    // command typed into Wine's cmd sweeps them: left to a run on Windows itself.
-    if (*c.input != '\0') continue;
-#endif
     const ProgramRun run = RunProgram(folder, std::string("--to jsonl -q ") + c.arguments, c.input);
     EXPECT_EQ(run.exit_code, 0) << c.arguments << ": " << run.err;
     EXPECT_EQ(pairs(run.out), c.pairs) << c.arguments;
