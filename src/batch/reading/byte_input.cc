@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "batch/errors.h"
+#include "batch/quoted.h"
 
 namespace terrak::batch {
 namespace {
@@ -32,12 +33,12 @@ ByteInput::ByteInput(const std::string& path, TextEncoding encoding) {
     // Windows refuses to open a directory at all ("Permission denied"): told apart first.
     struct stat folder {};
     if (::stat(path.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode)) {
-      throw InputError("'" + path + "' is a directory, not a file");
+      throw InputError(Quoted(path) + " is a directory, not a file");
     }
 #endif
     fd_ = ::open(path.c_str(), kReadFlags);
     if (fd_ < 0) {
-      throw InputError("cannot open '" + path + "': " + std::strerror(errno));
+      throw InputError("cannot open " + Quoted(path) + ": " + std::strerror(errno));
     }
     owned_ = true;
   }
@@ -45,7 +46,7 @@ ByteInput::ByteInput(const std::string& path, TextEncoding encoding) {
   if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
     if (owned_) ::close(fd_);
     owned_ = false;
-    throw InputError("'" + path + "' is a directory, not a file");
+    throw InputError(Quoted(path) + " is a directory, not a file");
   }
   if (encoding == TextEncoding::Cp1251) raw_ = std::make_unique<decltype(raw_)::element_type>();
 }

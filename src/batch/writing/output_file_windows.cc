@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "batch/errors.h"
+#include "batch/quoted.h"
 #include "batch/writing/output_file.h"
 
 namespace terrak::batch {
@@ -44,10 +45,6 @@ void Arm(const std::string& name, int fd) {
 
 void Disarm() {
   pending_armed = 0;
-}
-
-std::string Quoted(const std::string& path) {
-  return "'" + path + "'";
 }
 
 std::string Failure(const std::string& what, const std::string& path) {
