@@ -39,12 +39,12 @@ inline ProgramRun RunProgram(const TempFolder& folder, const std::string& argume
   ProgramRun run;
 #ifdef _WIN32
   (void)locale;
-  const std::string command = "cd /d \"" + folder.Path().string() + "\" && \"" + BatchProgram() +
-                              "\" " + arguments + " < .stdin > .stdout 2> .stderr";
+  const std::string command = "cd /d \"" + folder.Name() + "\" && \"" + BatchProgram() + "\" " +
+                              arguments + " < .stdin > .stdout 2> .stderr";
   run.exit_code = std::system(command.c_str());
 #else
   const std::string command =
-      "cd '" + folder.Path().string() + "' && env -u LC_ALL -u LC_NUMERIC LANG=" + locale + " '" +
+      "cd '" + folder.Name() + "' && env -u LC_ALL -u LC_NUMERIC LANG=" + locale + " '" +
       TERRAK_BATCH_PROGRAM + "' " + arguments + " < .stdin > .stdout 2> .stderr";
   const int status = std::system(command.c_str());
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -59,7 +59,7 @@ inline ProgramRun RunProgram(const TempFolder& folder, const std::string& argume
 // what RunProgram cannot say, such as a redirection onto an input. Its exit status.
 inline int RunScript(const TempFolder& folder, const std::string& script) {
   folder.Write(".script", script);
-  const std::string command = "cd '" + folder.Path().string() +
+  const std::string command = "cd '" + folder.Name() +
                               "' && env -u LC_ALL -u LC_NUMERIC LANG=C TERRAK_BATCH='" +
                               TERRAK_BATCH_PROGRAM + "' sh .script";
   const int status = std::system(command.c_str());

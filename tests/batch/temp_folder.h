@@ -25,14 +25,21 @@ class TempFolder {
     path_ = ::mkdtemp(pattern.data());
 #endif
   }
+  // A file a failed test left read-only is not worth ending the other tests for.
   ~TempFolder() {
-    std::filesystem::remove_all(path_);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
+  // A path as the program and the C library take it: on Windows in the ANSI code page, which
+  // the tests meet in a user's temporary folder such as C:\Users\Иван\AppData\Local\Temp.
   std::string operator/(const std::string& name) const {
-    return (path_ / name).string();
+    return Narrow(path_ / name);
+  }
+  std::string Name() const {
+    return Narrow(path_);
   }
   const std::filesystem::path& Path() const {
     return path_;
@@ -49,6 +56,9 @@ class TempFolder {
   }
 
  private:
+  // On Windows in the ANSI code page (temp_folder.cc, which keeps <windows.h> from the tests).
+  static std::string Narrow(const std::filesystem::path& path);
+
   std::filesystem::path path_;
 };
 

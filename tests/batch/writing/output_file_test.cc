@@ -71,7 +71,9 @@ TEST(OutputFile, ARegularFileIsReplacedWholeAndAReadOnlyOneIsKept) {
   EXPECT_EQ(rows.find('\r'), std::string::npos) << "line breaks as on every system";
   EXPECT_EQ(Leftovers(folder), (std::vector<std::string>{"in.csv", "out.csv"}));
 
-  std::filesystem::permissions(out,
+  // By the folder's own path: a narrow one is taken for UTF-8 by std::filesystem on Windows.
+  const std::filesystem::path out_path = folder.Path() / "out.csv";
+  std::filesystem::permissions(out_path,
                                std::filesystem::perms::owner_write |
                                    std::filesystem::perms::group_write |
                                    std::filesystem::perms::others_write,
@@ -81,7 +83,7 @@ TEST(OutputFile, ARegularFileIsReplacedWholeAndAReadOnlyOneIsKept) {
   EXPECT_EQ(refused.err, "terrak-batch: 'out.csv' is read-only: not replaced\n");
   EXPECT_EQ(TempFolder::Read(out), rows);
   EXPECT_EQ(Leftovers(folder), (std::vector<std::string>{"in.csv", "out.csv"}));
-  std::filesystem::permissions(out, std::filesystem::perms::owner_write,
+  std::filesystem::permissions(out_path, std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add);
 }
 
