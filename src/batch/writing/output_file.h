@@ -71,7 +71,8 @@ std::optional<FileIdentity> IdentityOf(const std::string& path);
 std::optional<FileIdentity> RegularFileIdentity(int fd);
 
 // Removes a pending temporary file when the run is killed by SIGINT, SIGTERM, SIGHUP or
-// SIGPIPE (on Windows SIGINT and SIGTERM), then dies of the signal as it would have.
+// SIGPIPE, then dies of the signal as it would have; on Windows by Ctrl-C or Ctrl-Break, ending
+// with the console's status for them.
 void RemoveTemporaryOnSignal();
 
 }  // namespace terrak::batch

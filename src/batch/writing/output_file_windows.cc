@@ -24,14 +24,16 @@ char pending_temporary[MAX_PATH * 4];
 volatile int pending_fd = -1;
 volatile std::sig_atomic_t pending_armed = 0;
 
-void OnSignal(int signal) {
+// The C runtime calls it on the console's thread for Ctrl-C and Ctrl-Break. Raising the signal
+// again would end the program with 3, the status of bad input: it ends as the console would
+// have ended it.
+void OnSignal(int) {
   if (pending_armed) {
     pending_armed = 0;
     ::_close(pending_fd);
     ::DeleteFileA(pending_temporary);
   }
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
+  ::ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
 void Arm(const std::string& name, int fd) {
@@ -181,7 +183,7 @@ void OutputFile::Commit() {
 }
 
 void RemoveTemporaryOnSignal() {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, OnSignal);
+  for (const int signal : {SIGINT, SIGBREAK}) std::signal(signal, OnSignal);
 }
 
 }  // namespace terrak::batch
