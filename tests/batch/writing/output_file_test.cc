@@ -87,6 +87,50 @@ TEST(OutputFile, ARegularFileIsReplacedWholeAndAReadOnlyOneIsKept) {
                                std::filesystem::perm_options::add);
 }
 
+TEST(OutputFile, ADashIsStandardOutput) {
+  TempFolder folder;
+  folder.Write("in.csv", kRows);
+  const ProgramRun csv = RunProgram(folder, "in.csv -o - -q");
+  EXPECT_EQ(csv.exit_code, 0) << csv.err;
+  EXPECT_EQ(csv.out.rfind("soil_resistivity,", 0), 0u) << csv.out;
+  const ProgramRun json = RunProgram(folder, "in.csv -o - --to jsonl -q");
+  EXPECT_EQ(json.exit_code, 0) << json.err;
+  EXPECT_EQ(json.out.rfind("{\"soil_resistivity\":", 0), 0u) << json.out;
+  EXPECT_EQ(Leftovers(folder), (std::vector<std::string>{"in.csv"}));
+}
+
+// What every system can make: the input itself, a directory and a second hard link are refused,
+// each before anything is read or written.
+TEST(OutputFile, TheInputADirectoryAndAHardLinkAreRefusedEverywhere) {
+  const struct {
+    const char* name;
+    const char* arguments;
+    int exit_code;
+    const char* message;
+  } cases[] = {
+      {"the input", "x.jsonl -o x.jsonl", 2, "'x.jsonl' and 'x.jsonl' are the same file"},
+      {"a directory", "x.jsonl -o folder.csv", 4, "'folder.csv' is a directory"},
+      {"a hard link", "x.jsonl -o linked.jsonl", 4, "'linked.jsonl' has 2 hard links"},
+  };
+  const std::string rows = "{\"ray_count\":\"2\"}\n";
+  for (const auto& c : cases) {
+    TempFolder folder;
+    folder.Write("x.jsonl", rows);
+    folder.Write("kept.jsonl", "old\n");
+    std::filesystem::create_directory(folder.Path() / "folder.csv");
+    std::filesystem::create_hard_link(folder.Path() / "kept.jsonl", folder.Path() / "linked.jsonl");
+    const ProgramRun run = RunProgram(folder, c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_EQ(TempFolder::Read(folder / "x.jsonl"), rows) << c.name;
+    EXPECT_EQ(TempFolder::Read(folder / "linked.jsonl"), "old\n") << c.name;
+    EXPECT_EQ(Leftovers(folder),
+              (std::vector<std::string>{"folder.csv", "kept.jsonl", "linked.jsonl", "x.jsonl"}))
+        << c.name;
+  }
+}
+
 #ifndef _WIN32
 TEST(OutputFile, ANewFileTakesTheUmasksMode) {
   for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{077}}) {
@@ -249,18 +293,6 @@ TEST(OutputFile, BlockDevicesAreRefused) {
   EXPECT_EQ(run.exit_code, 4) << run.err;
   EXPECT_NE(run.err.find("'disk' is a block device: not written"), std::string::npos) << run.err;
   EXPECT_TRUE(S_ISBLK(ModeOf(node)));
-}
-
-TEST(OutputFile, ADashIsStandardOutput) {
-  TempFolder folder;
-  folder.Write("in.csv", kRows);
-  const ProgramRun csv = RunProgram(folder, "in.csv -o - -q");
-  EXPECT_EQ(csv.exit_code, 0) << csv.err;
-  EXPECT_EQ(csv.out.rfind("soil_resistivity,", 0), 0u) << csv.out;
-  const ProgramRun json = RunProgram(folder, "in.csv -o - --to jsonl -q");
-  EXPECT_EQ(json.exit_code, 0) << json.err;
-  EXPECT_EQ(json.out.rfind("{\"soil_resistivity\":", 0), 0u) << json.out;
-  EXPECT_EQ(Leftovers(folder), (std::vector<std::string>{"in.csv"}));
 }
 
 // The output is one of the inputs, by another name, a link or a redirection: refused before a
