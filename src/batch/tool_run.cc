@@ -19,6 +19,7 @@
 #include "batch/run/run.h"
 #include "batch/sources/file_rows.h"
 #include "batch/sources/sweep_rows.h"
+#include "batch/terminal.h"
 #include "batch/writing/byte_sink.h"
 #include "batch/writing/output_columns.h"
 #include "batch/writing/output_file.h"
@@ -32,7 +33,7 @@ namespace {
 // in are swept each; an empty one or a terminal leaves the sweep around the defaults. The bytes
 // read to tell are handed on first.
 std::optional<InputFile> StandardInputWithRows(TextFormat format, TextEncoding encoding) {
-  if (::isatty(STDIN_FILENO)) return std::nullopt;
+  if (InputIsTerminal()) return std::nullopt;
   auto first = std::make_shared<std::string>(1 << 16, '\0');
   ssize_t n;
   do {
@@ -140,7 +141,7 @@ int Run(ToolSettings settings, const ToolStreams& streams) {
   Summary summary;
   {
     // Wiped when it goes, before the summary below is written.
-    ProgressLine progress(!settings.quiet && streams.messages == stderr && ::isatty(STDERR_FILENO));
+    ProgressLine progress(!settings.quiet && streams.messages == stderr && ErrorIsTerminal());
     run.progress = std::ref(progress);
     summary = RunRows(*source, run, *sink);
   }

@@ -118,7 +118,7 @@ TEST(Encoding, ACharacterTheCodePageLacksStopsTheOutput) {
   const ProgramRun file = RunProgram(
       folder, "--encoding cp1251 --from jsonl --columns object_name -o out.csv -q", input);
   EXPECT_EQ(file.exit_code, 4);
-  EXPECT_FALSE(std::filesystem::exists(folder / "out.csv"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "out.csv"));
   EXPECT_NE(file.err.find("cannot write 'out.csv' in Windows-1251: line 3"), std::string::npos)
       << file.err;
 }

@@ -40,7 +40,7 @@ TEST(Spreadsheet, ColumnsOfTheUsersOwnAreCarriedThrough) {
   // A sweep carries its row's cells to every point.
   const ProgramRun swept =
       RunProgram(folder, "--columns site,ray_count -q --sweep ray_count=1:2:1", "site\nA\nB\n");
-  EXPECT_EQ(swept.out, "site,ray_count\nA,1\nA,2\nB,1\nB,2\n");
+  EXPECT_EQ(swept.out, "site,ray_count\nA,1\nA,2\nB,1\nB,2\n") << swept.err;
 }
 
 TEST(Spreadsheet, ColumnsAreChosenByKeyOrGroup) {

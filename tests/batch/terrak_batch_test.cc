@@ -39,6 +39,8 @@ TEST(TerrakBatch, AFailingRowFailsTheRunButNotTheOtherRows) {
   EXPECT_NE(run.out.find(",0.96434856,"), std::string::npos) << run.out;
 }
 
+// The locale is LANG's on POSIX; Windows takes the mark from its regional settings.
+#ifndef _WIN32
 TEST(TerrakBatch, TheRussianLocaleReadsCommasAndSeparatesBySemicolons) {
   TempFolder folder;
   const ProgramRun run = RunProgram(folder, "-q", "depth;section\n0,8;strip\n", "ru_RU.UTF-8");
@@ -51,6 +53,7 @@ TEST(TerrakBatch, TheRussianLocaleReadsCommasAndSeparatesBySemicolons) {
   EXPECT_EQ(point.exit_code, 0) << point.err;
   EXPECT_NE(point.out.find("\n100\t80\t0.8\t1.4273\t"), std::string::npos) << point.out;
 }
+#endif
 
 TEST(TerrakBatch, ReadsSavedInputSetsAndWritesTheOutputFileWhole) {
   TempFolder folder;

@@ -17,6 +17,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
       "show. Reads standard input and writes standard output when no file is named.",
       "terrak-batch"};
   app.footer(HelpFooter());
+  // On Windows CLI11 would take "/data/in.csv" for an option "/data": the options are the same
+  // everywhere, and a path may start with a slash there too.
+  app.allow_windows_style_options(false);
   app.set_version_flag("--version", std::string("terrak-batch ") + kVersion);
   app.add_option("files", options.files,
                  "Input files: .csv, .jsonl or saved input sets (.terrak); - is standard input");

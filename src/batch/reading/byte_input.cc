@@ -9,8 +9,19 @@
 #include <utility>
 
 #include "batch/errors.h"
+#include "batch/quoted.h"
 
 namespace terrak::batch {
+namespace {
+
+// Binary on Windows: its text mode would turn "\r\n" into "\n" and stop at a Ctrl-Z.
+#ifdef _WIN32
+constexpr int kReadFlags = O_RDONLY | O_BINARY | O_NOINHERIT;
+#else
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC;
+#endif
+
+}  // namespace
 
 ByteInput::ByteInput(const std::string& path, TextEncoding encoding) {
   if (path == "-") {
@@ -18,9 +29,16 @@ ByteInput::ByteInput(const std::string& path, TextEncoding encoding) {
     fd_ = STDIN_FILENO;
   } else {
     name_ = path;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#ifdef _WIN32
+    // Windows refuses to open a directory at all ("Permission denied"): told apart first.
+    struct stat folder {};
+    if (::stat(path.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode)) {
+      throw InputError(Quoted(path) + " is a directory, not a file");
+    }
+#endif
+    fd_ = ::open(path.c_str(), kReadFlags);
     if (fd_ < 0) {
-      throw InputError("cannot open '" + path + "': " + std::strerror(errno));
+      throw InputError("cannot open " + Quoted(path) + ": " + std::strerror(errno));
     }
     owned_ = true;
   }
@@ -28,7 +46,7 @@ ByteInput::ByteInput(const std::string& path, TextEncoding encoding) {
   if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
     if (owned_) ::close(fd_);
     owned_ = false;
-    throw InputError("'" + path + "' is a directory, not a file");
+    throw InputError(Quoted(path) + " is a directory, not a file");
   }
   if (encoding == TextEncoding::Cp1251) raw_ = std::make_unique<decltype(raw_)::element_type>();
 }

@@ -48,13 +48,15 @@ std::string Failure(const std::string& what, const std::string& path) {
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-  return FileIdentity{info.st_dev, info.st_ino};
+  return FileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                      static_cast<std::uint64_t>(info.st_ino)};
 }
 
 std::optional<FileIdentity> RegularFileIdentity(int fd) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return FileIdentity{info.st_dev, info.st_ino};
+  return FileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                      static_cast<std::uint64_t>(info.st_ino)};
 }
 
 OutputFile::OutputFile(const std::string& path) : path_(path), target_(path) {
@@ -92,7 +94,8 @@ OutputFile::OutputFile(const std::string& path) : path_(path), target_(path) {
                     ": not written");
 }
 
-void OutputFile::OpenTemporary(const std::string& target, const struct stat* existing) {
+void OutputFile::OpenTemporary(const std::string& target, const void* replaced) {
+  const auto* existing = static_cast<const struct stat*>(replaced);
   const std::size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -102,7 +105,8 @@ void OutputFile::OpenTemporary(const std::string& target, const struct stat* exi
   temporary_ = name;
   Arm(temporary_);
   if (existing != nullptr) {
-    replaced_ = FileIdentity{existing->st_dev, existing->st_ino};
+    replaced_ = FileIdentity{static_cast<std::uint64_t>(existing->st_dev),
+                             static_cast<std::uint64_t>(existing->st_ino)};
     // The owner first: changing it may clear the set-id bits that the mode then puts back.
     // Only root may give a file away; anyone may keep their group.
     if (::fchown(fd_, existing->st_uid, existing->st_gid) != 0) {

@@ -9,11 +9,11 @@
 //   a FIFO, a character device written through, as a shell's ">" would: a reader of the FIFO
 //                             or a terminal gets the rows as they come.
 //   a directory, a block device, a socket  refused.
+// On Windows (output_file_windows.cc) a file has no owner or mode bits to keep: a read-only file
+// is refused, anything but a regular file or a directory is written through.
 #pragma once
 
-#include <sys/stat.h>
-#include <sys/types.h>
-
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +25,8 @@ namespace terrak::batch {
 // A file as the system knows it, whatever its names: an output that is one of the inputs is
 // found by this.
 struct FileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
+  std::uint64_t device = 0;  // on Windows the volume's serial number
+  std::uint64_t inode = 0;   // on Windows the file index
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
@@ -51,7 +51,8 @@ class OutputFile {
   const std::optional<FileIdentity>& Replaced() const { return replaced_; }
 
  private:
-  void OpenTemporary(const std::string& target, const struct stat* existing);
+  // `existing` is the replaced file's `struct stat` on POSIX, unused on Windows.
+  void OpenTemporary(const std::string& target, const void* existing);
   void OpenThrough(const std::string& target);
 
   std::string path_;    // as named, for messages
@@ -70,7 +71,8 @@ std::optional<FileIdentity> IdentityOf(const std::string& path);
 std::optional<FileIdentity> RegularFileIdentity(int fd);
 
 // Removes a pending temporary file when the run is killed by SIGINT, SIGTERM, SIGHUP or
-// SIGPIPE, then dies of the signal as it would have.
+// SIGPIPE, then dies of the signal as it would have; on Windows by Ctrl-C or Ctrl-Break, ending
+// with the console's status for them.
 void RemoveTemporaryOnSignal();
 
 }  // namespace terrak::batch

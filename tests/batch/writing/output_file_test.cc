@@ -2,11 +2,14 @@
 // regular file is written through or refused, never replaced, and an output that is one of the
 // inputs is refused before anything is read. Device nodes and FIFOs are the test's own, made in
 // its folder.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -23,6 +26,7 @@ namespace {
 
 const std::string kRows = "ray_length\n5\n7\n";
 
+#ifndef _WIN32
 mode_t ModeOf(const std::string& path) {
   struct stat info {};
   EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
@@ -39,6 +43,8 @@ class UmaskScope {
   mode_t old_;
 };
 
+#endif
+
 // Names in the folder besides the test's own files: a temporary file left behind shows here.
 std::vector<std::string> Leftovers(const TempFolder& folder) {
   std::vector<std::string> names;
@@ -50,6 +56,82 @@ std::vector<std::string> Leftovers(const TempFolder& folder) {
   return names;
 }
 
+// Where the system has no modes or device nodes to keep, as on Windows, the rows still replace a
+// regular file whole, with nothing left beside it, and a read-only file stays as it was.
+TEST(OutputFile, ARegularFileIsReplacedWholeAndAReadOnlyOneIsKept) {
+  TempFolder folder;
+  folder.Write("in.csv", kRows);
+  const std::string out = folder.Write("out.csv", "old\n");
+  const ProgramRun run = RunProgram(folder, "in.csv -o out.csv -q");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  const std::string rows = TempFolder::Read(out);
+  EXPECT_EQ(rows.rfind("soil_resistivity,", 0), 0u) << rows;
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 3) << rows;
+  EXPECT_EQ(rows.find('\r'), std::string::npos) << "line breaks as on every system";
+  EXPECT_EQ(Leftovers(folder), (std::vector<std::string>{"in.csv", "out.csv"}));
+
+  // By the folder's own path: a narrow one is taken for UTF-8 by std::filesystem on Windows.
+  const std::filesystem::path out_path = folder.Path() / "out.csv";
+  std::filesystem::permissions(out_path,
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  const ProgramRun refused = RunProgram(folder, "in.csv --to jsonl -o out.csv");
+  EXPECT_EQ(refused.exit_code, 4) << refused.err;
+  EXPECT_EQ(refused.err, "terrak-batch: 'out.csv' is read-only: not replaced\n");
+  EXPECT_EQ(TempFolder::Read(out), rows);
+  EXPECT_EQ(Leftovers(folder), (std::vector<std::string>{"in.csv", "out.csv"}));
+  std::filesystem::permissions(out_path, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+}
+
+TEST(OutputFile, ADashIsStandardOutput) {
+  TempFolder folder;
+  folder.Write("in.csv", kRows);
+  const ProgramRun csv = RunProgram(folder, "in.csv -o - -q");
+  EXPECT_EQ(csv.exit_code, 0) << csv.err;
+  EXPECT_EQ(csv.out.rfind("soil_resistivity,", 0), 0u) << csv.out;
+  const ProgramRun json = RunProgram(folder, "in.csv -o - --to jsonl -q");
+  EXPECT_EQ(json.exit_code, 0) << json.err;
+  EXPECT_EQ(json.out.rfind("{\"soil_resistivity\":", 0), 0u) << json.out;
+  EXPECT_EQ(Leftovers(folder), (std::vector<std::string>{"in.csv"}));
+}
+
+// What every system can make: the input itself, a directory and a second hard link are refused,
+// each before anything is read or written.
+TEST(OutputFile, TheInputADirectoryAndAHardLinkAreRefusedEverywhere) {
+  const struct {
+    const char* name;
+    const char* arguments;
+    int exit_code;
+    const char* message;
+  } cases[] = {
+      {"the input", "x.jsonl -o x.jsonl", 2, "'x.jsonl' and 'x.jsonl' are the same file"},
+      {"a directory", "x.jsonl -o folder.csv", 4, "'folder.csv' is a directory"},
+      {"a hard link", "x.jsonl -o linked.jsonl", 4, "'linked.jsonl' has 2 hard links"},
+  };
+  const std::string rows = "{\"ray_count\":\"2\"}\n";
+  for (const auto& c : cases) {
+    TempFolder folder;
+    folder.Write("x.jsonl", rows);
+    folder.Write("kept.jsonl", "old\n");
+    std::filesystem::create_directory(folder.Path() / "folder.csv");
+    std::filesystem::create_hard_link(folder.Path() / "kept.jsonl", folder.Path() / "linked.jsonl");
+    const ProgramRun run = RunProgram(folder, c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_EQ(TempFolder::Read(folder / "x.jsonl"), rows) << c.name;
+    EXPECT_EQ(TempFolder::Read(folder / "linked.jsonl"), "old\n") << c.name;
+    EXPECT_EQ(Leftovers(folder),
+              (std::vector<std::string>{"folder.csv", "kept.jsonl", "linked.jsonl", "x.jsonl"}))
+        << c.name;
+  }
+}
+
+#ifndef _WIN32
 TEST(OutputFile, ANewFileTakesTheUmasksMode) {
   for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{077}}) {
     TempFolder folder;
@@ -213,18 +295,6 @@ TEST(OutputFile, BlockDevicesAreRefused) {
   EXPECT_TRUE(S_ISBLK(ModeOf(node)));
 }
 
-TEST(OutputFile, ADashIsStandardOutput) {
-  TempFolder folder;
-  folder.Write("in.csv", kRows);
-  const ProgramRun csv = RunProgram(folder, "in.csv -o - -q");
-  EXPECT_EQ(csv.exit_code, 0) << csv.err;
-  EXPECT_EQ(csv.out.rfind("soil_resistivity,", 0), 0u) << csv.out;
-  const ProgramRun json = RunProgram(folder, "in.csv -o - --to jsonl -q");
-  EXPECT_EQ(json.exit_code, 0) << json.err;
-  EXPECT_EQ(json.out.rfind("{\"soil_resistivity\":", 0), 0u) << json.out;
-  EXPECT_EQ(Leftovers(folder), (std::vector<std::string>{"in.csv"}));
-}
-
 // The output is one of the inputs, by another name, a link or a redirection: refused before a
 // byte is read or written, so the run neither reads its own rows for ever nor eats its input.
 TEST(OutputFile, AnOutputThatIsAnInputIsRefused) {
@@ -280,6 +350,8 @@ TEST(OutputFile, AKilledRunLeavesNoTemporaryFile) {
         << signal;
   }
 }
+
+#endif
 
 }  // namespace
 }  // namespace terrak::batch
