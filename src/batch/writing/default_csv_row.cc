@@ -13,8 +13,6 @@
 namespace terrak::batch {
 namespace {
 
-constexpr std::string_view kTrue = "true", kFalse = "false";
-
 // The inputs' texts, the choices, the switches, the level, the object's name, the results, the
 // four check cells and the error: as DefaultColumns lays them out.
 constexpr std::size_t kChoicesAt = kInputCount;
@@ -24,10 +22,6 @@ constexpr std::size_t kCount = kFieldCount + kChoiceCount + kSwitchCount + 2 + 4
 // Item names, the switches' words and the level are written as they are, never quoted.
 constexpr bool IsWord(std::size_t i) {
   return i >= kChoicesAt && i <= kLevelAt;
-}
-
-std::string_view Shown(const RowChecks* checks, const std::string RowChecks::*member) {
-  return checks != nullptr ? std::string_view(checks->*member) : std::string_view();
 }
 
 }  // namespace
@@ -49,15 +43,15 @@ void AppendDefaultCsvRow(std::string& out, char separator, const RowValues& row)
     add(ItemName(choice, set.Chosen(choice)));
   }
   for (int i = 0; i < kSwitchCount; ++i) {
-    add(set.Checked(static_cast<Switch>(i)) ? kTrue : kFalse);
+    add(SwitchWord(set.Checked(static_cast<Switch>(i))));
   }
   add(LevelName(set.protection_level));
   add(set.object_name);
   for (int i = kInputCount; i < kFieldCount; ++i) add(row.window.Shown(static_cast<Field>(i)));
-  add(Shown(row.checks, &RowChecks::codes));
-  add(Shown(row.checks, &RowChecks::independent));
-  add(Shown(row.checks, &RowChecks::formula));
-  add(Shown(row.checks, &RowChecks::rod_independent));
+  add(CheckCell(row.checks, &RowChecks::codes));
+  add(CheckCell(row.checks, &RowChecks::independent));
+  add(CheckCell(row.checks, &RowChecks::formula));
+  add(CheckCell(row.checks, &RowChecks::rod_independent));
   add(row.error ? std::string_view(*row.error) : std::string_view());
   const std::span<const CellText, kCount> view(cells);
   if (!AppendPlainCsvRow(out, separator, view)) {

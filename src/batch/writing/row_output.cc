@@ -15,18 +15,13 @@ namespace {
 
 using Kind = OutputColumn::Kind;
 
-constexpr std::string_view kTrue = "true", kFalse = "false";
-
-std::string_view Shown(const RowChecks* checks, std::string RowChecks::*member) {
-  return checks != nullptr ? std::string_view(checks->*member) : std::string_view();
-}
-
-}  // namespace
-
+// The style with its columns worked out: the default ones when it names none.
 OutputStyle Resolved(OutputStyle style) {
   if (style.columns.empty()) style.columns = DefaultColumns(style.carried);
   return style;
 }
+
+}  // namespace
 
 std::string HeaderLine(const OutputStyle& style) {
   if (style.format != TextFormat::Csv) return "";
@@ -75,7 +70,7 @@ void RowWriter::Append(std::string& out, const RowValues& row) const {
         break;
       }
       case Kind::Switch:
-        text = set.Checked(static_cast<Switch>(column.index)) ? kTrue : kFalse;
+        text = SwitchWord(set.Checked(static_cast<Switch>(column.index)));
         kind = CellKind::Boolean;
         break;
       case Kind::ProtectionLevel:
@@ -86,16 +81,16 @@ void RowWriter::Append(std::string& out, const RowValues& row) const {
         text = set.object_name;
         break;
       case Kind::Checks:
-        text = Shown(row.checks, &RowChecks::codes);
+        text = CheckCell(row.checks, &RowChecks::codes);
         break;
       case Kind::IndependentResistance:
-        text = Shown(row.checks, &RowChecks::independent);
+        text = CheckCell(row.checks, &RowChecks::independent);
         break;
       case Kind::IndependentFormula:
-        text = Shown(row.checks, &RowChecks::formula);
+        text = CheckCell(row.checks, &RowChecks::formula);
         break;
       case Kind::RodIndependentResistance:
-        text = Shown(row.checks, &RowChecks::rod_independent);
+        text = CheckCell(row.checks, &RowChecks::rod_independent);
         break;
       case Kind::Error:
         if (row.error) {
@@ -118,11 +113,6 @@ void RowWriter::Append(std::string& out, const RowValues& row) const {
   } else {
     AppendJsonRow(out, json_keys_, texts, kinds);
   }
-}
-
-void AppendRow(std::string& out, const OutputStyle& style, const InputSetWindow& window,
-               const std::optional<std::string>& error) {
-  RowWriter(style).Append(out, RowValues{window, error});
 }
 
 }  // namespace terrak::batch

@@ -27,9 +27,6 @@ struct OutputStyle {
   std::vector<CarriedColumn> carried;  // the input's columns that name no key
 };
 
-// The style with its columns worked out: the default ones when it names none.
-OutputStyle Resolved(OutputStyle style);
-
 // What a run found beyond the window's texts: the checks' columns. Empty after an error.
 struct RowChecks {
   std::string codes;
@@ -37,6 +34,16 @@ struct RowChecks {
   std::string formula;
   std::string rod_independent;
 };
+
+// One of the checks' cells: empty when the row has none.
+inline std::string_view CheckCell(const RowChecks* checks, const std::string RowChecks::*cell) {
+  return checks != nullptr ? std::string_view(checks->*cell) : std::string_view();
+}
+
+// A switch's cell.
+constexpr std::string_view SwitchWord(bool checked) {
+  return checked ? "true" : "false";
+}
 
 struct RowValues {
   const InputSetWindow& window;
@@ -65,9 +72,5 @@ class RowWriter {
   std::vector<std::string> json_keys_;  // each with its quotes, the colon and what comes before
   bool default_csv_;                    // CSV of the default columns: their own fast path
 };
-
-// One line in `style`, without the checks and the carried cells.
-void AppendRow(std::string& out, const OutputStyle& style, const InputSetWindow& window,
-               const std::optional<std::string>& error);
 
 }  // namespace terrak::batch
