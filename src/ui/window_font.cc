@@ -1,19 +1,15 @@
 #include "ui/window_font.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
 namespace terrak {
 
 QFont WindowFont() {
-  const QStringList families = {"MS Sans Serif", "Liberation Sans", "Arial"};
+  // A list of families that Qt resolves when it first draws: asking the font database here would
+  // make fontconfig substitute every alias at start, a cost that grows with the fonts installed.
   QFont font;
-  for (const QString& family : families) {
-    if (QFontDatabase::hasFamily(family)) {
-      font.setFamily(family);
-      break;
-    }
-  }
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("Arial")});
   font.setPixelSize(11);
   font.setWeight(QFont::Normal);
   font.setStyle(QFont::StyleNormal);

@@ -48,6 +48,31 @@ TEST(ProgressLine, ShowsTheRowsPerSecondAndIsWipedAtTheEnd) {
   std::fclose(file);
 }
 
+// The first line comes at one second exactly, the next a fifth of a second after it exactly.
+TEST(ProgressLine, AppearsAtExactlyOneSecondAndAgainAtExactlyAFifth) {
+  std::FILE* const file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::chrono::steady_clock::time_point now{};
+  {
+    ProgressLine line(true, file, [&now] { return now; });
+    now += milliseconds(999);
+    line(999, 0);
+    EXPECT_EQ(Written(file), "");
+    now += milliseconds(1);
+    line(1000, 0);
+    EXPECT_EQ(Written(file), "\rterrak-batch: 1000 rows, 0 failed, 1000 rows/s\033[K");
+    now += milliseconds(199);
+    line(1199, 0);
+    EXPECT_EQ(Written(file), "\rterrak-batch: 1000 rows, 0 failed, 1000 rows/s\033[K");
+    now += milliseconds(1);
+    line(1200, 0);
+    EXPECT_EQ(Written(file),
+              "\rterrak-batch: 1000 rows, 0 failed, 1000 rows/s\033[K"
+              "\rterrak-batch: 1200 rows, 0 failed, 1000 rows/s\033[K");
+  }
+  std::fclose(file);
+}
+
 TEST(ProgressLine, WritesNothingWhenNotShown) {
   std::FILE* const file = std::tmpfile();
   ASSERT_NE(file, nullptr);

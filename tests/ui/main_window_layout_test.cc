@@ -289,6 +289,11 @@ void MainWindowLayoutTest::Window() {
   QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
   QCOMPARE(form.font().pixelSize(), 11);
   QCOMPARE(QFontInfo(form.Label1->font()).pixelSize(), 11);
+  // The family is the first of the window's list that the system has (the tests' machines have
+  // Liberation Sans), never the system's default substitute.
+  const QString family = QFontInfo(form.Label1->font()).family();
+  QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans", "Arial"}).contains(family),
+           qPrintable(family));
   QCOMPARE(QApplication::focusWidget(), form.Button1);
 }
 

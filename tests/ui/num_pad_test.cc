@@ -67,6 +67,8 @@ class NumPadTest : public QObject {
   void PasteThatTheRuleWouldChangeIsRefused_data();
   void PasteThatTheRuleWouldChangeIsRefused();
   void RefusalNoteGoesByItself();
+  void RefusalNoteShortensOnlyPastItsLimit_data();
+  void RefusalNoteShortensOnlyPastItsLimit();
   void OtherBoxesShowInvisibleCharacters_data();
   void OtherBoxesShowInvisibleCharacters();
   void NoBoxCutsALongText();
@@ -419,6 +421,24 @@ void NumPadTest::RefusalNoteGoesByItself() {
   QCOMPARE(Hint()->text(), "Не вставлено «111111111111…222222222222»: здесь только цифры и «,»");
   QTRY_VERIFY_WITH_TIMEOUT(!HintShown(), kRefusalHintMilliseconds + 3000);
   QCOMPARE(form_->Edit10->text(), "");
+}
+
+// The note shows a text of up to 24 characters whole; one character more and it shows the first
+// and the last twelve.
+void NumPadTest::RefusalNoteShortensOnlyPastItsLimit_data() {
+  QTest::addColumn<QString>("refused");
+  QTest::addColumn<QString>("shown");
+  const QString start(12, 'a');
+  const QString end(12, 'b');
+  QTest::newRow("23") << start + end.left(11) << start + end.left(11);
+  QTest::newRow("24, the limit") << start + end << start + end;
+  QTest::newRow("25") << start + "x" + end << start + "…" + end;
+}
+
+void NumPadTest::RefusalNoteShortensOnlyPastItsLimit() {
+  QFETCH(QString, refused);
+  QFETCH(QString, shown);
+  QCOMPARE(RefusalHintText(refused, ','), "Не вставлено «" + shown + "»: здесь только цифры и «,»");
 }
 
 void NumPadTest::OtherBoxesShowInvisibleCharacters_data() {
