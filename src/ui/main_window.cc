@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
@@ -18,28 +17,20 @@
 #include <optional>
 #include <utility>
 
-#include "calc/control_names.h"
-#include "calc/go.h"
 #include "calc/grounding_input.h"
 #include "inputset/defaults.h"
-#include "inputset/window_copy.h"
-#include "numtext/errors.h"
 #include "numtext/numtext.h"
 #include "ui/checks_line.h"
 #include "ui/checks_panel.h"
 #include "ui/close_button.h"
 #include "ui/combo_box.h"
-#include "ui/doubt_mark.h"
 #include "ui/error_report.h"
-#include "ui/field_tracker.h"
 #include "ui/input_names.h"
 #include "ui/input_set_commands.h"
 #include "ui/num_pad.h"
 #include "ui/radio_group.h"
 #include "ui/report_dialog.h"
 #include "ui/return_key.h"
-#include "ui/run_checks.h"
-#include "ui/stale_result.h"
 #include "ui/sweep_loader.h"
 #include "ui/up_down.h"
 #include "ui/window_adapter.h"
