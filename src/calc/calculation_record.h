@@ -6,7 +6,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "calc/formula_steps.h"
 #include "calc/grounding_input.h"
 #include "calc/grounding_result.h"
 #include "calc/grounding_window.h"
@@ -37,6 +39,8 @@ struct CalculationRecord {
   bool rod_factor_tabulated = false;
   ImpulseLookup main_impulse;
   ImpulseLookup rod_impulse;  // all 0 without rods
+  // The method's formulas as this run took them, in the order it took them.
+  std::vector<FormulaStep> steps;
   // By field: the text the run read, and the text it wrote last; none where it did neither, and
   // none at all for a listener that keeps no texts.
   std::array<std::optional<std::string>, kFieldCount> read;

@@ -11,5 +11,7 @@ inline constexpr Extended kTwoPi = 2 * kPi.value();  // exact: doubling keeps ev
 inline constexpr Extended kTwoPiSquared = kTwoPi.value() * kPi.value();
 // Angle steel acts as a round bar of 0.95 times its width.
 inline constexpr Extended kAngleSteelScale = 0.95L;
+// A rod's second logarithm, of its length ratio, counts half.
+inline constexpr Extended kRodLengthRatioWeight = 0.5L;
 
 }  // namespace terrak

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "calc/control_names.h"
+#include "calc/formula_steps.h"
 #include "calc/grounding_input.h"
 #include "calc/grounding_result.h"
 #include "calc/impulse_table.h"
@@ -72,6 +73,7 @@ class Calculation {
         Lookup(input_.SoilResistivity, input_.RayLength, result_.ElectrodeCurrent);
     record.rod_impulse =
         rods ? Lookup(input_.RodSoilResistivity, input_.RodLength, rod_current_) : ImpulseLookup{};
+    FillFormulaSteps(record);
   }
 
  private:

@@ -23,7 +23,7 @@ double RodSpreadingResistance(std::int32_t rod_soil_resistivity, double depth, d
                               double rod_diameter) {
   const Extended rho = rod_soil_resistivity, t = depth, l = rod_length, d = rod_diameter;
   const Extended a = Ln((2 * t) / d);
-  const Extended b = 0.5L * LnOfLengthRatio((2 * l + l / 2) / (2 * l - l / 2));
+  const Extended b = kRodLengthRatioWeight * LnOfLengthRatio((2 * l + l / 2) / (2 * l - l / 2));
   const Extended k = rho / (kTwoPi * l);
   return Store((b + a) * k);
 }

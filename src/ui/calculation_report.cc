@@ -5,7 +5,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextDocument>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "ui/input_names.h"
 #include "ui/report_layout.h"
 #include "ui/run_checks.h"
+#include "ui/whole_file.h"
 
 namespace terrak {
 
@@ -93,9 +93,7 @@ class ReportBuilder {
     return Written(field).trimmed().replace(QLatin1Char('.'), QLatin1Char(mark_));
   }
   QString Number(double value) const { return ReadingText(value, mark_); }
-  QString Decimal(const char* text) const {
-    return QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(mark_));
-  }
+  QString StepText(const StepNumber& number) const;
 
   Section Inputs() const;
   Section Intermediates() const;
@@ -203,104 +201,83 @@ Section ReportBuilder::Results() const {
   return section;
 }
 
+// Each formula as the report writes it, with %1, %2 … standing for the step's numbers in order.
+QString FormulaText(Formula formula) {
+  switch (formula) {
+    case Formula::StripDiameter:
+      return QStringLiteral("d = √(4·a·b / π) = √(4·%1·%2 / π) = %3 м");
+    case Formula::RayResistance:
+      return QStringLiteral(
+          "R = ρ / (2π·L) · [ln(2L / d) + ln(L / (2h))] = %1 / (2π·%2) · "
+          "[ln(2·%2 / %3) + ln(%2 / (2·%4))] = %5 Ом");
+    case Formula::ContourDiameter:
+      return QStringLiteral("D = √(4·A·B / π) = √(4·%1·%2 / π) = %3 м");
+    case Formula::ContourResistance:
+      return QStringLiteral(
+          "R = ρ / (2π²·D) · [ln(8D / d) + ln(π·D / (4h))] = %1 / (2π²·%2) · "
+          "[ln(8·%2 / %3) + ln(π·%2 / (4·%4))] = %5 Ом");
+    case Formula::VerticalResistance:
+      return QStringLiteral("R = ρ / (2π·L) · ln(4L / d) = %1 / (2π·%2) · ln(4·%2 / %3) = %4 Ом");
+    case Formula::AngleSteelResistance:
+      return QStringLiteral(
+          "R = ρ / (2π·L) · ln(4L / (%5·d)) = %1 / (2π·%2) · ln(4·%2 / (%5·%3)) = %4 Ом");
+    case Formula::RayFactor:
+      return QStringLiteral("η = %1 (лучей n = %2, длина L = %3 м)");
+    case Formula::RodResistance:
+      return QStringLiteral(
+          "R_с = (ln(2h / d_с) + %6·ln((2l + l/2) / (2l − l/2))) · ρ_с / (2π·l) "
+          "= (ln(2·%1 / %2) + %6·ln(5/3)) · %3 / (2π·%4) = %5 Ом");
+    case Formula::RodGroup:
+      return QStringLiteral("R_г = R_с / m = %1 / %2 = %3 Ом");
+    case Formula::MainShare:
+      return QStringLiteral("s = min(R_г, R) / max(R_г, R);  I_осн = s·I = %1 кА");
+    case Formula::RodCurrents:
+      return QStringLiteral("I_ст = (1 − s)·I_осн = %1 кА;  I_1 = I_ст / m = %2 кА");
+    case Formula::WholeCurrent:
+      return QStringLiteral("I_осн = I = %1 кА");
+    case Formula::ElectrodeCurrent:
+      return QStringLiteral("I_э = I_осн / n = %1 / %2 = %3 кА");
+    case Formula::MainImpulseCoefficient:
+      return QStringLiteral("α = таблица(строка %1, столбец %2) = %3");
+    case Formula::MainImpulse:
+    case Formula::MainImpulseAlone:
+      return QStringLiteral("R_и = R·α / (n·η) = %1·%2 / (%3·%4) = %5 Ом");
+    case Formula::NaturalParallel:
+      return QStringLiteral("R_и = R_е·R_и / (R_е + R_и) = %1·%2 / (%1 + %2) = %3 Ом");
+    case Formula::RodImpulseCoefficient:
+      return QStringLiteral("α_с = таблица(строка %1, столбец %2) = %3");
+    case Formula::RodImpulse:
+      return QStringLiteral("R_си = I_1·α_с = %1·%2 = %3");
+    case Formula::RodFactor:
+      return QStringLiteral("η_с = %1 (стержней m = %2, отношение L_осн / l = %3 / %4)");
+    case Formula::TotalWithRods:
+      return QStringLiteral(
+          "R_общ = (R_си·R_и / (R_си + R_и)) / η_с = (%1·%2 / (%1 + %2)) / %3 = %4 Ом");
+    case Formula::TotalWithoutRods:
+      return QStringLiteral("Без стержней общее сопротивление равно R = %1 Ом");
+  }
+  return QString();
+}
+
+QString ReportBuilder::StepText(const StepNumber& number) const {
+  switch (number.kind) {
+    case StepNumber::Kind::Count:
+      return Count(static_cast<int>(number.value));
+    case StepNumber::Kind::Result:
+      return Shown(number.field);
+    case StepNumber::Kind::Value:
+      break;
+  }
+  return Number(number.value);
+}
+
 QStringList ReportBuilder::Formulas() const {
-  const TGroundingInput& in = r_.input;
   QStringList lines;
-  const QString rho = Count(in.SoilResistivity);
-  const QString h = Number(in.Depth);
-  const QString l = Number(in.RayLength);
-  const QString d = Number(in.ElectrodeDiameter);
-  const QString n = Count(in.RayCount);
-  const QString eta = Number(r_.result.RayUtilizationFactor);
-  const QString r = Shown(Field::MainResistance);
-  if (in.Section == TElectrodeSection::esStrip) {
-    lines << QStringLiteral("d = √(4·a·b / π) = √(4·%1·%2 / π) = %3 м")
-                 .arg(Number(in.StripThickness), Number(in.StripWidth), d);
-  }
-  switch (in.Layout) {
-    case TElectrodeLayout::elHorizontal:
-      lines << QStringLiteral(
-                   "R = ρ / (2π·L) · [ln(2L / d) + ln(L / (2h))] = %1 / (2π·%2) · "
-                   "[ln(2·%2 / %3) + ln(%2 / (2·%4))] = %5 Ом")
-                   .arg(rho, l, d, h, r);
-      break;
-    case TElectrodeLayout::elContour: {
-      const QString big_d = Number(in.ContourDiameter);
-      if (in.ContourShape == TContourShape::csRectangle) {
-        lines << QStringLiteral("D = √(4·A·B / π) = √(4·%1·%2 / π) = %3 м")
-                     .arg(Number(in.ContourLength), Number(in.ContourWidth), big_d);
-      }
-      lines << QStringLiteral(
-                   "R = ρ / (2π²·D) · [ln(8D / d) + ln(π·D / (4h))] = %1 / (2π²·%2) · "
-                   "[ln(8·%2 / %3) + ln(π·%2 / (4·%4))] = %5 Ом")
-                   .arg(rho, big_d, d, h, r);
-      break;
-    }
-    case TElectrodeLayout::elVertical:
-      lines << (in.AngleSteel
-                    ? QStringLiteral("R = ρ / (2π·L) · ln(4L / (%5·d)) = %1 / (2π·%2) · "
-                                     "ln(4·%2 / (%5·%3)) = %4 Ом")
-                          .arg(rho, l, d, r, Decimal("0.95"))
-                    : QStringLiteral("R = ρ / (2π·L) · ln(4L / d) = %1 / (2π·%2) · ln(4·%2 / %3) "
-                                     "= %4 Ом")
-                          .arg(rho, l, d, r));
-      break;
-  }
-  lines << QStringLiteral("η = %1 (лучей n = %2, длина L = %3 м)").arg(eta, n, l);
-  const QString i_main = Number(r_.main_current);
-  if (in.Reinforce) {
-    const QString m = Count(in.RodCount);
-    const QString rod_r = Shown(Field::RodResistance);
-    lines << QStringLiteral(
-                 "R_с = (ln(2h / d_с) + %6·ln((2l + l/2) / (2l − l/2))) · ρ_с / (2π·l) "
-                 "= (ln(2·%1 / %2) + %6·ln(5/3)) · %3 / (2π·%4) = %5 Ом")
-                 .arg(h, Number(in.RodDiameter), Count(in.RodSoilResistivity), Count(in.RodLength),
-                      rod_r, Decimal("0.5"));
-    lines << QStringLiteral("R_г = R_с / m = %1 / %2 = %3 Ом")
-                 .arg(rod_r, m, Number(r_.rod_group_resistance));
-    lines << QStringLiteral("s = min(R_г, R) / max(R_г, R);  I_осн = s·I = %1 кА").arg(i_main);
-    lines << QStringLiteral("I_ст = (1 − s)·I_осн = %1 кА;  I_1 = I_ст / m = %2 кА")
-                 .arg(Number(r_.rod_group_current), Number(r_.rod_current));
-  } else {
-    lines << QStringLiteral("I_осн = I = %1 кА").arg(i_main);
-  }
-  lines << QStringLiteral("I_э = I_осн / n = %1 / %2 = %3 кА")
-               .arg(i_main, n, Shown(Field::ElectrodeCurrent));
-  lines << QStringLiteral("α = таблица(строка %1, столбец %2) = %3")
-               .arg(r_.main_impulse.row)
-               .arg(r_.main_impulse.column)
-               .arg(Shown(Field::ImpulseCoefficient));
-  const QString alone = Number(r_.main_impulse_alone);
-  if (in.NaturalGrounding) {
-    const QString rn = Number(in.NaturalResistance);
-    lines << QStringLiteral("R_и = R·α / (n·η) = %1·%2 / (%3·%4) = %5 Ом")
-                 .arg(r, Shown(Field::ImpulseCoefficient), n, eta, alone);
-    lines << QStringLiteral("R_и = R_е·R_и / (R_е + R_и) = %1·%2 / (%1 + %2) = %3 Ом")
-                 .arg(rn, alone, Shown(Field::MainImpulseResistance));
-  } else {
-    lines << QStringLiteral("R_и = R·α / (n·η) = %1·%2 / (%3·%4) = %5 Ом")
-                 .arg(r, Shown(Field::ImpulseCoefficient), n, eta,
-                      Shown(Field::MainImpulseResistance));
-  }
-  if (in.Reinforce) {
-    lines << QStringLiteral("α_с = таблица(строка %1, столбец %2) = %3")
-                 .arg(r_.rod_impulse.row)
-                 .arg(r_.rod_impulse.column)
-                 .arg(Shown(Field::RodImpulseCoefficient));
-    lines << QStringLiteral("R_си = I_1·α_с = %1·%2 = %3")
-                 .arg(Number(r_.rod_current), Shown(Field::RodImpulseCoefficient),
-                      Shown(Field::RodImpulseResistance));
-    lines << QStringLiteral("η_с = %1 (стержней m = %2, отношение L_осн / l = %3 / %4)")
-                 .arg(Shown(Field::RodUtilizationFactor), Count(in.RodCount),
-                      Number(r_.main_length), Count(in.RodLength));
-    lines << QStringLiteral(
-                 "R_общ = (R_си·R_и / (R_си + R_и)) / η_с = (%1·%2 / (%1 + %2)) / %3 "
-                 "= %4 Ом")
-                 .arg(Shown(Field::RodImpulseResistance), Shown(Field::MainImpulseResistance),
-                      Shown(Field::RodUtilizationFactor), Shown(Field::TotalResistance));
-  } else {
-    lines << QStringLiteral("Без стержней общее сопротивление равно R = %1 Ом")
-                 .arg(Shown(Field::TotalResistance));
+  for (const FormulaStep& step : r_.steps) {
+    QString line = FormulaText(step.formula);
+    // One number at a time takes the lowest mark left: %1, then %2, wherever each stands.
+    for (std::size_t i = 0; i < step.count; ++i) line = line.arg(StepText(step.numbers[i]));
+    lines << line;
   }
   return lines;
 }
@@ -397,8 +374,7 @@ void SetUpReportPdf(QPdfWriter& writer, const QString& title) {
 }
 
 bool WriteReportPdf(const ReportTexts& texts, const QString& path) {
-  // Laid out in memory first, so that the file gets one write whose count tells whether the disk
-  // took all of it.
+  // Laid out in memory first, so that the file gets one write.
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   {
@@ -408,13 +384,7 @@ bool WriteReportPdf(const ReportTexts& texts, const QString& path) {
     document.setHtml(texts.html);
     PaintReport(document, writer);
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  if (file.write(pdf.data()) != pdf.data().size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return WriteWholeFile(path, pdf.data()).Ok();
 }
 
 }  // namespace terrak

@@ -28,7 +28,20 @@ QString FileFilter() {
 }  // namespace
 
 InputSetCommands::InputSetCommands(TForm1& form, ErrorReporter& reporter)
-    : QObject(&form), form_(form), reporter_(reporter) {}
+    : QObject(&form), form_(form), reporter_(reporter), settled_(Current()) {}
+
+InputSet InputSetCommands::Current() {
+  WindowAdapter window(form_);
+  InputSet set = TakeInputSet(window, DecimalMark());
+  set.protection_level = form_.Level();
+  set.object_name = form_.ObjectName().toStdString();
+  return set;
+}
+
+void InputSetCommands::Settle(const QString& path) {
+  settled_ = Current();
+  SetState(path, false);
+}
 
 bool InputSetCommands::Open(const QString& path) {
   const OpenedInputSet opened = ReadInputSetFile(path, DecimalMark());
@@ -40,7 +53,8 @@ bool InputSetCommands::Open(const QString& path) {
   PutInputSet(*opened.set, window);
   form_.SetLevel(opened.set->protection_level);
   form_.SetObjectName(QString::fromStdString(opened.set->object_name));
-  SetState(QFileInfo(path).absoluteFilePath(), false);
+  // As the window shows it: a switch the page does not offer stays off.
+  Settle(QFileInfo(path).absoluteFilePath());
   recent_.Add(path_);
   return true;
 }
@@ -52,7 +66,7 @@ void InputSetCommands::New() {
   form_.SetLevel(defaults.protection_level);
   form_.SetObjectName(QString::fromStdString(defaults.object_name));
   form_.ForgetCalculation();
-  SetState(QString(), false);
+  Settle(QString());
 }
 
 bool InputSetCommands::Save() {
@@ -64,15 +78,13 @@ bool InputSetCommands::Save() {
 }
 
 bool InputSetCommands::SaveAs(const QString& path) {
-  WindowAdapter window(form_);
-  InputSet set = TakeInputSet(window, DecimalMark());
-  set.protection_level = form_.Level();
-  set.object_name = form_.ObjectName().toStdString();
+  const InputSet set = Current();
   const QString problem = WriteInputSetFile(path, set);
   if (!problem.isEmpty()) {
     reporter_.Report(problem);
     return false;
   }
+  settled_ = set;
   SetState(QFileInfo(path).absoluteFilePath(), false);
   recent_.Add(path_);
   return true;
@@ -152,7 +164,15 @@ bool InputSetCommands::MayDropChanges() {
 }
 
 void InputSetCommands::InputsEdited() {
-  if (!modified_) SetState(path_, true);
+  const bool modified = Current() != settled_;
+  if (modified != modified_) SetState(path_, modified);
+}
+
+void InputSetCommands::KeepWrittenInputs(const std::vector<Field>& fields) {
+  WindowAdapter window(form_);
+  for (const Field field : fields) {
+    if (static_cast<int>(field) < kInputCount) settled_.Text(field) = window.Text(field);
+  }
 }
 
 void InputSetCommands::SetState(const QString& path, bool modified) {

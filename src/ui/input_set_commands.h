@@ -6,7 +6,10 @@
 
 #include <QObject>
 #include <QString>
+#include <vector>
 
+#include "calc/grounding_window.h"
+#include "inputset/input_set.h"
 #include "ui/recent_files.h"
 
 class QMenu;
@@ -44,8 +47,11 @@ class InputSetCommands : public QObject {
   // saved or chose to drop the changes.
   bool MayDropChanges();
 
-  // An input of the window changed.
+  // An input of the window changed: the set is modified while it differs from the one last
+  // opened, saved or made new (at start, the window's own).
   void InputsEdited();
+  // The calculation wrote these fields: its write-backs into inputs are no change to the set.
+  void KeepWrittenInputs(const std::vector<Field>& fields);
 
   // Fills `menu` with the recent files, newest first, each opening its file; disabled when there
   // are none.
@@ -55,12 +61,17 @@ class InputSetCommands : public QObject {
   bool Modified() const { return modified_; }
 
  private:
+  // The window's inputs with the two beside its controls, as they are saved.
+  InputSet Current();
+  // The window's set is the one in the file now (or, without a file, the one to compare with).
+  void Settle(const QString& path);
   void SetState(const QString& path, bool modified);
 
   TForm1& form_;
   ErrorReporter& reporter_;
   QString path_;
   bool modified_ = false;
+  InputSet settled_;  // as last opened, saved or made new
   RecentFiles recent_;
 };
 

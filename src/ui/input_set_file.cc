@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "inputset/saved_file.h"
+#include "ui/whole_file.h"
 
 namespace terrak {
 
@@ -106,22 +106,18 @@ OpenedInputSet ReadInputSetFile(const QString& path, char mark) {
 }
 
 QString WriteInputSetFile(const QString& path, const InputSet& set) {
-  QSaveFile file(path);
-  // Unbuffered, so that a write cut short by a full disk shows in write()'s count; a buffered
-  // flush passes a partial write over and the commit would go ahead.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return OutFile(path, QStringLiteral("нет доступа к папке или файлу; прежний файл, если он был, "
-                                        "не изменен."));
-  }
   const std::string bytes = WriteSavedFile(set);
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size()) ||
-      !file.commit()) {
-    file.cancelWriting();
-    return OutFile(path, QStringLiteral("запись не удалась (нет места на диске или нет доступа); "
-                                        "прежний файл, если он был, не изменен."));
+  switch (WriteWholeFile(path, QByteArray::fromStdString(bytes)).outcome) {
+    case FileWrite::Outcome::Written:
+      return QString();
+    case FileWrite::Outcome::NotOpened:
+      return OutFile(path, QStringLiteral("нет доступа к папке или файлу; прежний файл, если он "
+                                          "был, не изменен."));
+    case FileWrite::Outcome::NotWritten:
+      break;
   }
-  return QString();
+  return OutFile(path, QStringLiteral("запись не удалась (нет места на диске или нет доступа); "
+                                      "прежний файл, если он был, не изменен."));
 }
 
 }  // namespace terrak

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
@@ -18,32 +17,25 @@
 #include <optional>
 #include <utility>
 
-#include "calc/control_names.h"
-#include "calc/go.h"
 #include "calc/grounding_input.h"
 #include "inputset/defaults.h"
-#include "inputset/window_copy.h"
-#include "numtext/errors.h"
 #include "numtext/numtext.h"
 #include "ui/checks_line.h"
 #include "ui/checks_panel.h"
 #include "ui/close_button.h"
 #include "ui/combo_box.h"
-#include "ui/doubt_mark.h"
 #include "ui/error_report.h"
-#include "ui/field_tracker.h"
 #include "ui/input_names.h"
 #include "ui/input_set_commands.h"
 #include "ui/num_pad.h"
 #include "ui/radio_group.h"
 #include "ui/report_dialog.h"
 #include "ui/return_key.h"
-#include "ui/run_checks.h"
-#include "ui/stale_result.h"
 #include "ui/sweep_loader.h"
 #include "ui/up_down.h"
 #include "ui/window_adapter.h"
 #include "ui/window_font.h"
+#include "ui/window_run.h"
 #include "ui/window_style.h"
 
 namespace terrak {
@@ -136,28 +128,6 @@ void ShowChosenPanel(int item_index, QWidget* first, QWidget* second) {
   hidden->setVisible(false);
 }
 
-// Keeps the record of a run that ended normally.
-class KeepRecord : public CalculationListener {
- public:
-  void Finished(const CalculationRecord& record) override {
-    kept = std::make_unique<CalculationRecord>(record);
-  }
-  std::unique_ptr<CalculationRecord> kept;
-};
-
-// Runs its action when the scope is left, also while an error passes through.
-template <class Action>
-class AtScopeEnd {
- public:
-  explicit AtScopeEnd(Action action) : action_(std::move(action)) {}
-  ~AtScopeEnd() { action_(); }
-  AtScopeEnd(const AtScopeEnd&) = delete;
-  AtScopeEnd& operator=(const AtScopeEnd&) = delete;
-
- private:
-  Action action_;
-};
-
 }  // namespace
 
 TForm1::TForm1(ErrorReporter& reporter, QWidget* parent)
@@ -187,6 +157,7 @@ TForm1::TForm1(ErrorReporter& reporter, QWidget* parent)
   FitCaptions();
   SetTabOrder();
   DescribeResults();
+  run_ = new WindowRun(*this, *checks_line_);
   BindHandlers();
   WatchInputs();
   Button1->setFocus();
@@ -442,6 +413,7 @@ void TForm1::SetTabOrder() {
 
 void TForm1::DescribeResults() {
   // What each result is measured in; the captions themselves stay as the window has them.
+  const WindowAdapter results(*this);
   for (int i = static_cast<int>(kFirstResult); i < kFieldCount; ++i) {
     const auto field = static_cast<Field>(i);
     const auto name = NameOf(field);
@@ -450,7 +422,7 @@ void TForm1::DescribeResults() {
     if (field == Field::RodImpulseResistance) {
       tip += tr(" (ток одного стержня, умноженный на «ai Усиления»)");
     }
-    ResultField(field)->setToolTip(tip);
+    results.Line(field)->setToolTip(tip);
   }
 }
 
@@ -470,6 +442,8 @@ void TForm1::BindHandlers() {
   connect(save_as_action_, &QAction::triggered, input_sets_, &InputSetCommands::SaveAsChosen);
   connect(report_action_, &QAction::triggered, this, &TForm1::ShowReport);
   connect(checks_line_, &QPushButton::clicked, this, &TForm1::ShowChecks);
+  connect(run_, &WindowRun::Ended, this, &TForm1::FollowRun);
+  connect(run_, &WindowRun::LevelChosen, this, &TForm1::SetLevel);
   connect(Exit, &QAction::triggered, this, &TForm1::ExitProg);
   connect(About1, &QAction::triggered, this, &TForm1::About1Click);
   connect(sweep_action_, &QAction::triggered, this, &TForm1::OpenSweepWindow);
@@ -492,13 +466,14 @@ void TForm1::WatchInputs() {
     emit InputsChanged();
     InputsEdited();
   };
+  const WindowAdapter window(*this);
   for (int i = 0; i < static_cast<int>(kFirstResult); ++i) {
-    const QString name = QString::fromLatin1(ControlName(static_cast<Field>(i)));
-    if (auto* combo = findChild<TComboBox*>(name)) {
+    QObject* control = window.Control(static_cast<Field>(i));
+    if (auto* combo = qobject_cast<TComboBox*>(control)) {
       connect(combo, &QComboBox::editTextChanged, this, edited);
       return_key_->Watch(combo);
       return_key_->Watch(combo->lineEdit());
-    } else if (auto* edit = findChild<QLineEdit*>(name)) {
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
       connect(edit, &QLineEdit::textChanged, this, edited);
       return_key_->Watch(edit);
     }
@@ -521,26 +496,34 @@ void TForm1::WatchInputs() {
 
 void TForm1::InputsEdited() {
   // The calculation's own write-backs into the diameters are no edit.
-  if (calculating_) return;
-  for (int i = static_cast<int>(kFirstResult); i < kFieldCount; ++i) {
-    ShowStale(ResultField(static_cast<Field>(i)), true);
-  }
-  input_sets_->InputsEdited();
-  if (report_ && report_->isVisible()) {
-    Guarded(reporter_, [&] { report_->SetOptions(CurrentReportOptions()); });
-  }
-  // The checks are the run's: dimmed, as its report is marked, while the inputs differ from it.
-  if (checks_) Guarded(reporter_, [&] { ShowChecksStale(InputsChangedSinceRun()); });
+  if (run_->Running()) return;
+  // Results, checks, report and the file's mark all ask the one question: do the inputs differ
+  // from those the run (or the file) holds?
+  Guarded(reporter_, [&] {
+    run_->InputsEdited();
+    input_sets_->InputsEdited();
+    if (report_ && report_->isVisible()) report_->SetOptions(CurrentReportOptions());
+  });
 }
 
 const CalculationRecord* TForm1::LastCalculation() const {
-  return last_run_ ? &last_run_->record : nullptr;
+  return run_->LastRecord();
+}
+
+const FinishedRun* TForm1::LastRun() const {
+  return run_->Last();
+}
+
+const RunChecks* TForm1::Checks() const {
+  return run_->Checks();
+}
+
+ChecksPanel* TForm1::ChecksWindow() const {
+  return run_->Panel();
 }
 
 bool TForm1::InputsChangedSinceRun() {
-  if (!last_run_) return true;
-  WindowAdapter window(*this);
-  return TakeInputSet(window, DecimalMark()) != inputs_of_last_run_;
+  return run_->InputsChanged();
 }
 
 ReportOptions TForm1::CurrentReportOptions() {
@@ -554,74 +537,18 @@ ReportOptions TForm1::CurrentReportOptions() {
 }
 
 void TForm1::ForgetCalculation() {
-  for (int i = static_cast<int>(kFirstResult); i < kFieldCount; ++i) {
-    QLineEdit* result = ResultField(static_cast<Field>(i));
-    result->clear();
-    ShowStale(result, false);
-  }
-  last_run_.reset();
-  JudgeRun(false);
+  run_->Forget();
+  run_->Judge(level_, false);
   report_action_->setEnabled(false);
   if (report_ && report_->isVisible()) report_->SetOptions(CurrentReportOptions());
 }
 
-void TForm1::JudgeRun(bool stale) {
-  if (last_run_) {
-    checks_ = std::make_unique<RunChecks>(CheckRun(last_run_->record, level_));
-    checks_line_->ShowRun(*checks_);
-  } else {
-    checks_.reset();
-    checks_line_->Clear();
-  }
-  checks_line_->SetStale(stale);
-  for (int i = static_cast<int>(kFirstResult); i < kFieldCount; ++i) {
-    const auto field = static_cast<Field>(i);
-    MarkInDoubt(ResultField(field), checks_ ? checks_->Reasons(field) : QString());
-  }
-  if (checks_panel_) {
-    checks_panel_->ShowChecks(checks_.get(), LastCalculation(), stale);
-  }
-}
-
-void TForm1::ShowChecksStale(bool stale) {
-  checks_line_->SetStale(stale);
-  if (checks_panel_) checks_panel_->SetStale(stale);
-}
-
 void TForm1::ShowChecks() {
-  Guarded(reporter_, [&] {
-    if (checks_panel_ == nullptr) {
-      checks_panel_ = new ChecksPanel(this);
-      connect(checks_panel_, &ChecksPanel::LevelChosen, this, &TForm1::SetLevel);
-      checks_panel_->SetLevel(level_);
-      checks_panel_->ShowChecks(checks_.get(), LastCalculation(),
-                                checks_ != nullptr && InputsChangedSinceRun());
-    }
-    checks_panel_->Present();
-  });
-}
-
-QLineEdit* TForm1::ResultField(Field field) const {
-  return findChild<QLineEdit*>(QString::fromLatin1(ControlName(field)));
-}
-
-void TForm1::ShowWrittenResults(const FieldTracker& tracker) {
-  const std::vector<Field>& written = tracker.Written();
-  for (int i = static_cast<int>(kFirstResult); i < kFieldCount; ++i) {
-    const Field field = static_cast<Field>(i);
-    ShowStale(ResultField(field),
-              std::find(written.begin(), written.end(), field) == written.end());
-  }
-  // A long text shows its beginning, sign and all, rather than its tail.
-  for (const Field field : written) {
-    if (QLineEdit* edit = ResultField(field)) edit->setCursorPosition(0);
-  }
+  Guarded(reporter_, [&] { run_->ShowPanel(level_); });
 }
 
 void TForm1::SelectRejected(Field field) {
-  const QString name = QString::fromLatin1(ControlName(field));
-  QLineEdit* edit = findChild<QLineEdit*>(name);
-  if (auto* combo = findChild<TComboBox*>(name)) edit = combo->lineEdit();
+  QLineEdit* edit = WindowAdapter(*this).Line(field);
   // A field on a page that is not shown stays where it is: turning the page would change the
   // layout of the next calculation.
   if (edit == nullptr || !edit->isVisible()) return;
@@ -631,53 +558,33 @@ void TForm1::SelectRejected(Field field) {
 
 void TForm1::Go() {
   std::optional<Field> rejected;
-  Guarded(reporter_, [&] {
-    // Bound inside the guard: a window without a control the calculation needs reports it.
-    WindowAdapter adapter(*this);
-    FieldTracker tracker(adapter);
-    KeepRecord listener;
-    calculating_ = true;
-    // Runs before an error is reported, so the box opens over the fields as they now stand.
-    const AtScopeEnd finish([&] {
-      calculating_ = false;
-      ShowWrittenResults(tracker);
-      last_run_.reset();
-      if (listener.kept) {
-        last_run_ = std::make_unique<FinishedRun>(
-            FinishedRun{std::move(*listener.kept), QDateTime::currentDateTime(), DecimalMark()});
-        inputs_of_last_run_ = TakeInputSet(adapter, DecimalMark());
-      }
-      // A run that stopped leaves no checks: there is no whole run to judge.
-      JudgeRun(false);
-      report_action_->setEnabled(last_run_ != nullptr);
-      // An open report follows the window: the new run, or its old one marked out of date.
-      if (report_ && report_->isVisible()) {
-        if (last_run_) {
-          report_->SetRun(*last_run_, CurrentReportOptions());
-        } else {
-          report_->SetOptions(CurrentReportOptions());
-        }
-      }
-    });
-    try {
-      terrak::Go(tracker, &listener);
-    } catch (const EConvertError&) {
-      rejected = tracker.LastRead();
-      throw;
-    }
-  });
+  Guarded(reporter_, [&] { run_->Run(level_, rejected); });
   if (rejected) SelectRejected(*rejected);
+}
+
+void TForm1::FollowRun() {
+  // The calculation's write-backs into inputs are no change to the set.
+  input_sets_->KeepWrittenInputs(run_->Written());
+  report_action_->setEnabled(LastRun() != nullptr);
+  // An open report follows the window: the new run, or its old one marked out of date.
+  if (report_ && report_->isVisible()) {
+    if (LastRun()) {
+      report_->SetRun(*LastRun(), CurrentReportOptions());
+    } else {
+      report_->SetOptions(CurrentReportOptions());
+    }
+  }
 }
 
 void TForm1::ShowReport() {
   Guarded(reporter_, [&] {
-    if (!last_run_) return;
+    if (!LastRun()) return;
     if (report_ == nullptr) {
       report_ = new ReportDialog(
           reporter_, [this] { return input_sets_->Path(); }, this);
       connect(report_, &ReportDialog::ObjectNameEdited, this, &TForm1::SetObjectName);
     }
-    report_->SetRun(*last_run_, CurrentReportOptions());
+    report_->SetRun(*LastRun(), CurrentReportOptions());
     report_->Present();
   });
 }
@@ -687,8 +594,8 @@ void TForm1::SetLevel(ProtectionLevel level) {
   level_ = level;
   input_sets_->InputsEdited();
   // The level is no input of the run: its checks are judged again at once, stale or not.
-  if (checks_panel_) checks_panel_->SetLevel(level_);
-  if (last_run_) JudgeRun(InputsChangedSinceRun());
+  if (ChecksWindow()) ChecksWindow()->SetLevel(level_);
+  if (LastRun()) run_->Judge(level_, InputsChangedSinceRun());
   if (report_ && report_->isVisible()) {
     Guarded(reporter_, [&] { report_->SetOptions(CurrentReportOptions()); });
   }

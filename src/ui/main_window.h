@@ -27,7 +27,6 @@ struct RunChecks;
 class ChecksLine;
 class ChecksPanel;
 class ErrorReporter;
-class FieldTracker;
 class InputSetCommands;
 class NumPadFilter;
 class ReportDialog;
@@ -37,6 +36,7 @@ class TCloseButton;
 class TComboBox;
 class TRadioGroup;
 class TUpDown;
+class WindowRun;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -59,7 +59,7 @@ class TForm1 : public QMainWindow {
   // half-way; null otherwise. The report shows it.
   const CalculationRecord* LastCalculation() const;
   // The same run with the moment it ended; null when there is none.
-  const FinishedRun* LastRun() const { return last_run_.get(); }
+  const FinishedRun* LastRun() const;
   // Whether an input has changed since the last run ended: its report is then out of date.
   bool InputsChangedSinceRun();
   // What the report of the last run says besides the run itself.
@@ -67,10 +67,10 @@ class TForm1 : public QMainWindow {
   // The report's preview, once it has been asked for.
   ReportDialog* Report() const { return report_; }
   // The method checks of the last run at the level set now; null when there is no run.
-  const RunChecks* Checks() const { return checks_.get(); }
+  const RunChecks* Checks() const;
   // The line under the results that tells them, and the panel it opens, once opened.
   ChecksLine* ChecksButton() const { return checks_line_; }
-  ChecksPanel* ChecksWindow() const { return checks_panel_; }
+  ChecksPanel* ChecksWindow() const;
   // Empties the results and forgets the last run, as at start; "Отчёт…" is offered again after
   // the next calculation.
   void ForgetCalculation();
@@ -203,12 +203,9 @@ class TForm1 : public QMainWindow {
   void BindHandlers();
   void WatchInputs();
   void InputsEdited();
-  void ShowWrittenResults(const FieldTracker& tracker);
-  // Judges the last run afresh at the level set now, or clears the checks without a run.
-  void JudgeRun(bool stale);
-  void ShowChecksStale(bool stale);
+  // The report, when open, follows the run and whether the inputs still are its own.
+  void FollowRun();
   void SelectRejected(Field field);
-  QLineEdit* ResultField(Field field) const;
 
   ErrorReporter& reporter_;
   QMenu* file_menu_;
@@ -223,13 +220,9 @@ class TForm1 : public QMainWindow {
   ReturnKeyFilter* return_key_;
   SweepLauncher* sweep_launcher_;
   InputSetCommands* input_sets_ = nullptr;
-  std::unique_ptr<FinishedRun> last_run_;
-  InputSet inputs_of_last_run_;     // as the window held them when the run ended
+  WindowRun* run_ = nullptr;
   ReportDialog* report_ = nullptr;  // made when first asked for
-  std::unique_ptr<RunChecks> checks_;
   ChecksLine* checks_line_ = nullptr;
-  ChecksPanel* checks_panel_ = nullptr;  // made when first asked for
-  bool calculating_ = false;
   ProtectionLevel level_ = ProtectionLevel::None;
   QString object_name_;
 };

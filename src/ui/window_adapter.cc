@@ -95,6 +95,12 @@ void WindowAdapter::SetChosen(Choice choice, int item) {
   }
 }
 
+QLineEdit* WindowAdapter::Line(Field field) const {
+  QObject* control = Control(field);
+  if (auto* combo = qobject_cast<TComboBox*>(control)) return combo->lineEdit();
+  return qobject_cast<QLineEdit*>(control);
+}
+
 void WindowAdapter::SetChecked(Switch check, bool checked) {
   auto* button = qobject_cast<QAbstractButton*>(switches_.at(static_cast<std::size_t>(check)));
   // Hidden by a handler, not merely on a page or in a window not shown yet: the window does not

@@ -12,6 +12,7 @@
 
 #include "calc/grounding_window.h"
 
+class QLineEdit;
 class QObject;
 
 namespace terrak {
@@ -28,6 +29,14 @@ class WindowAdapter : public InputWindow {
   bool Checked(Switch check) override;
   void SetChosen(Choice choice, int item) override;
   void SetChecked(Switch check, bool checked) override;
+
+  // The window's control for each meaning, as found when the adapter was made: the window's code
+  // reaches a control by its meaning through these, never by its name.
+  QObject* Control(Field field) const { return fields_.at(static_cast<std::size_t>(field)); }
+  QObject* Control(Choice choice) const { return choices_.at(static_cast<std::size_t>(choice)); }
+  QObject* Control(Switch check) const { return switches_.at(static_cast<std::size_t>(check)); }
+  // The line a field's text is typed into and shown in: the field, or its combo box's line.
+  QLineEdit* Line(Field field) const;
 
  private:
   std::array<QObject*, kFieldCount> fields_;

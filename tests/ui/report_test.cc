@@ -32,6 +32,7 @@
 #include "recording_reporter.h"
 #include "support/decimal_mark_scope.h"
 #include "terrak_version.h"
+#include "ui/calculation_report.h"
 #include "ui/combo_box.h"
 #include "ui/input_set_commands.h"
 #include "ui/main_window.h"
@@ -137,6 +138,7 @@ class ReportTest : public QObject {
   void UnitsStandOnce();
   void FormulasUseTheWindowsMark_data();
   void FormulasUseTheWindowsMark();
+  void FormulaLinesShowTheStepsNumbers();
   void TimeIsTheRunsNotTheReports();
   void OutOfDateReportSaysSo();
   void ObjectNameInTheTitle();
@@ -468,6 +470,44 @@ void ReportTest::FormulasUseTheWindowsMark() {
   QVERIFY(plain.contains("Общее сопротивление\t" + form_->Edit19->text() + "\tОм"));
   // A result inside a formula: its digits, the window's mark.
   QVERIFY(formulas.contains(form_->Edit22->text().trimmed().replace('.', QChar(mark))));
+}
+
+// The formulas' lines show the numbers of the record's steps and nothing of their own: a
+// constant or a working value that differs in the record differs in the line, and a record
+// built by hand shows its steps alone.
+void ReportTest::FormulaLinesShowTheStepsNumbers() {
+  VerticalAngleSteel(*form_);
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  QCOMPARE(reporter_->reports, QStringList());
+  QVERIFY(form_->LastRun());
+  FinishedRun run = *form_->LastRun();
+  const QString before = CalculationReport(run, {}).plain;
+  QVERIFY2(before.contains("ln(4L / (0,95·d))"), qPrintable(before));
+  int changed = 0;
+  for (FormulaStep& step : run.record.steps) {
+    if (step.formula == Formula::AngleSteelResistance) {
+      step.numbers[4].value = 0.9;
+      ++changed;
+    } else if (step.formula == Formula::RayFactor) {
+      step.numbers[0].value = 0.625;
+      ++changed;
+    }
+  }
+  QCOMPARE(changed, 2);
+  const QString after = CalculationReport(run, {}).plain;
+  QVERIFY2(after.contains("ln(4L / (0,9·d))") && !after.contains("0,95"), qPrintable(after));
+  QVERIFY2(after.contains("\nη = 0,625 (лучей n = "), qPrintable(after));
+
+  FinishedRun made{CalculationRecord{}, QDateTime::currentDateTime(), '.'};
+  made.record.written.at(static_cast<std::size_t>(Field::RodResistance)) = " 12.5";
+  made.record.steps = {
+      FormulaStep(Formula::RodGroup, {StepNumber::Result(Field::RodResistance, 12.5),
+                                      StepNumber::Count(7), StepNumber::Value(1.25)}),
+      FormulaStep(Formula::WholeCurrent, {StepNumber::Value(30)})};
+  const QString formulas = CalculationReport(made, {})
+                               .plain.section("\nФормулы метода\n", 1)
+                               .section("\nПроверка метода\n", 0, 0);
+  QCOMPARE(formulas, "R_г = R_с / m = 12.5 / 7 = 1.25 Ом\nI_осн = I = 30 кА\n");
 }
 
 void ReportTest::TimeIsTheRunsNotTheReports() {

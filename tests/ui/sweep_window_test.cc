@@ -8,7 +8,9 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +158,8 @@ class SweepWindowTest : public QObject {
   void PointsAsCsv_data();
   void PointsAsCsv();
   void PictureAsPng();
+  void FailedSavesLeaveNothingAndSaySo_data();
+  void FailedSavesLeaveNothingAndSaySo();
   void PresentTakesTheMainWindowAsItIsNow();
   void InputListFollowsTheMainWindow();
   void PointInfoBelongsToTheChartShown();
@@ -486,6 +490,48 @@ void SweepWindowTest::PictureAsPng() {
   QVERIFY(!QMetaObject::invokeMethod(window_, "SavePicture", Q_RETURN_ARG(bool, saved),
                                      Q_ARG(QString, "/nonexistent/sweep.png")) ||
           !saved);
+}
+
+void SweepWindowTest::FailedSavesLeaveNothingAndSaySo_data() {
+  QTest::addColumn<QString>("target");  // inside the test's folder
+  QTest::newRow("missing folder") << "gone/sweep";
+  QTest::newRow("the path is a folder") << "taken";
+  QTest::newRow("the folder is a file") << "plain/sweep";
+}
+
+// A file that cannot be written is no file at all: the note says why, and neither a part of it
+// nor a temporary file stays behind; a folder in its place is left as it was.
+void SweepWindowTest::FailedSavesLeaveNothingAndSaySo() {
+  QFETCH(QString, target);
+  Sweep(RayLength, "1", "3", "1");
+  QTemporaryDir folder;
+  QVERIFY(QDir(folder.path()).mkpath("taken.csv"));
+  QVERIFY(QDir(folder.path()).mkpath("taken.png"));
+  QFile plain(folder.filePath("plain"));
+  QVERIFY(plain.open(QIODevice::WriteOnly));
+  QCOMPARE(plain.write("kept"), 4);
+  plain.close();
+  const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  auto* note = window_->findChild<QLabel*>("Note");
+  const struct {
+    const char* method;
+    const char* suffix;
+    const char* said;
+  } saves[] = {{"SaveCsv", ".csv", "Не удалось записать точки в файл "},
+               {"SavePicture", ".png", "Не удалось записать рисунок в файл "}};
+  for (const auto& save : saves) {
+    const QString path = folder.filePath(target + save.suffix);
+    bool saved = true;
+    QVERIFY(QMetaObject::invokeMethod(window_, save.method, Q_RETURN_ARG(bool, saved),
+                                      Q_ARG(QString, path)));
+    QVERIFY2(!saved, save.method);
+    QVERIFY2(note->text().startsWith(save.said + path), qPrintable(note->text()));
+  }
+  QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+  QVERIFY(QFileInfo(folder.filePath("taken.csv")).isDir());
+  QVERIFY(QDir(folder.filePath("taken.csv")).isEmpty());
+  QVERIFY(plain.open(QIODevice::ReadOnly));
+  QCOMPARE(plain.readAll(), QByteArray("kept"));
 }
 
 void SweepWindowTest::PresentTakesTheMainWindowAsItIsNow() {

@@ -1,6 +1,7 @@
 #include "ui/sweep/sweep_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -15,8 +16,6 @@
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QThread>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -26,6 +25,8 @@
 
 #include "ui/sweep/step_lines.h"
 #include "ui/sweep/sweep_messages.h"
+#include "ui/sweep/sweep_thread.h"
+#include "ui/whole_file.h"
 
 namespace terrak {
 
@@ -63,15 +64,16 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 SweepWindow::SweepWindow(SweepHost& host, QWidget* owner)
-    : QWidget(owner, Qt::Window), host_(host) {
+    : QWidget(owner, Qt::Window), host_(host), thread_(new SweepThread(this)) {
   setObjectName("SweepWindow");
   setWindowTitle("График");
   resize(900, 660);
   BuildControls();
   progress_timer_.setInterval(kProgressMilliseconds);
   connect(&progress_timer_, &QTimer::timeout, this, [this] {
-    if (job_) progress_->setValue(static_cast<int>(job_->Done()));
+    if (thread_->Busy()) progress_->setValue(static_cast<int>(thread_->Done()));
   });
+  connect(thread_, &SweepThread::Finished, this, &SweepWindow::Computed);
   // Many inputs change at once when a file is opened: the list is redone once after them.
   refresh_timer_.setSingleShot(true);
   refresh_timer_.setInterval(0);
@@ -318,14 +320,7 @@ void SweepWindow::SetBusy(bool busy) {
 
 // Drops the computation under way: it stops after its point at hand, and nothing of it is shown.
 void SweepWindow::Cancel() {
-  ++generation_;
-  if (worker_) {
-    job_->Stop();
-    worker_->wait();
-    delete worker_;
-    worker_ = nullptr;
-  }
-  job_.reset();
+  thread_->Cancel();
   SetBusy(false);
 }
 
@@ -338,37 +333,28 @@ void SweepWindow::Plot() {
   summary_.clear();
   input_ = static_cast<Field>(input_choice_->currentData().toInt());
   QString refused;
-  job_ = host_.Prepare(input_, from_->text(), to_->text(), step_->text(), &refused);
-  if (!job_) {
+  std::unique_ptr<SweepJob> job =
+      host_.Prepare(input_, from_->text(), to_->text(), step_->text(), &refused);
+  if (!job) {
     summary_ = refused;
     note_->setText(summary_);
     emit Plotted();
     return;
   }
-  progress_->setRange(0, static_cast<int>(job_->Count()));
+  progress_->setRange(0, static_cast<int>(job->Count()));
   progress_->setValue(0);
   note_->clear();
   SetBusy(true);
-  SweepJob* job = job_.get();
-  worker_ = QThread::create([job] { job->Compute(); });
-  worker_->setObjectName("SweepWorker");
-  const std::uint64_t generation = generation_;
-  connect(worker_, &QThread::finished, this, [this, generation] { Computed(generation); });
-  worker_->start();
+  thread_->Start(std::move(job));
 }
 
 void SweepWindow::StopPlot() {
-  if (job_) job_->Stop();
+  thread_->Stop();
   stop_button_->setEnabled(false);
 }
 
-void SweepWindow::Computed(std::uint64_t generation) {
-  if (generation != generation_ || !worker_) return;
-  worker_->wait();
-  delete worker_;
-  worker_ = nullptr;
-  run_ = job_->TakeRun();
-  job_.reset();
+void SweepWindow::Computed() {
+  run_ = thread_->TakeRun();
   SetBusy(false);
   Draw();
   emit Plotted();
@@ -650,18 +636,17 @@ QString SweepWindow::IndependentText(std::size_t point) const {
 bool SweepWindow::SavePicture(const QString& path) {
   // A plot just finished may not have laid out its fixed inputs' line yet.
   if (picture_->layout() != nullptr) picture_->layout()->activate();
-  if (picture_->grab().save(path, "PNG")) return true;
+  QBuffer png;
+  png.open(QIODevice::WriteOnly);
+  if (picture_->grab().save(&png, "PNG") && WriteWholeFile(path, png.data()).Ok()) return true;
   note_->setText("Не удалось записать рисунок в файл " + path + ".");
   return false;
 }
 
 bool SweepWindow::SaveCsv(const QString& path) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly)) {
-    file.write(host_.PointsCsv(input_, run_));
-    if (file.commit()) return true;
-  }
-  note_->setText("Не удалось записать точки в файл " + path + ": " + file.errorString() + ".");
+  const FileWrite written = WriteWholeFile(path, host_.PointsCsv(input_, run_));
+  if (written.Ok()) return true;
+  note_->setText("Не удалось записать точки в файл " + path + ": " + written.reason + ".");
   return false;
 }
 

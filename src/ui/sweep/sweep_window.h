@@ -8,7 +8,6 @@
 
 #include <QTimer>
 #include <QWidget>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,10 +23,11 @@ class QLineEdit;
 class QLineSeries;
 class QProgressBar;
 class QPushButton;
-class QThread;
 class QValueAxis;
 
 namespace terrak {
+
+class SweepThread;
 
 class SweepWindow : public QWidget {
   Q_OBJECT
@@ -85,7 +85,7 @@ class SweepWindow : public QWidget {
   void RemoveTargetLine();
   void SetBusy(bool busy);
   void Cancel();
-  void Computed(std::uint64_t generation);
+  void Computed();
   void Draw();
   void ReadCurve(Curve& curve);
   void DrawCurve(Curve& curve);
@@ -102,10 +102,7 @@ class SweepWindow : public QWidget {
   std::vector<double> xs_;  // of run_.points; NaN where the input text is no number
   QString summary_;
 
-  // The computation under way, its thread, and which Plot it belongs to.
-  std::unique_ptr<SweepJob> job_;
-  QThread* worker_ = nullptr;
-  std::uint64_t generation_ = 0;
+  SweepThread* thread_;  // computes the points of the last Plot
   QTimer progress_timer_;
   QTimer refresh_timer_;
 
