@@ -1,6 +1,7 @@
 #include "calc/resistance_limit.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ namespace {
 constexpr int kShownWidth = 8;
 constexpr int kTotalWithRodsDecimals = 2;
 
+// Below this magnitude a text of 8 decimals has its every digit from FixedText's intermediate
+// of 18 significant digits, so that it is within half a unit of its last decimal of the value
+// and a little more, and a double's step is far below that unit.
+constexpr double kNearMagnitude = 1e6;
+
 }  // namespace
 
 double ShownValue(double value, int decimals) {
@@ -27,6 +33,16 @@ double ShownValue(double value, int decimals) {
   double shown = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), shown);
   return shown;
+}
+
+bool ShownAtMost(double value, int decimals, double limit) {
+  if (std::fabs(value) < kNearMagnitude && std::fabs(limit) < kNearMagnitude &&
+      (decimals == 2 || decimals == 8)) {
+    const double unit = decimals == 2 ? 1e-2 : 1e-8;
+    if (value < limit - unit) return true;
+    if (value > limit + unit) return false;
+  }
+  return ShownValue(value, decimals) <= limit;
 }
 
 double ShownInstallationResistance(const CalculationRecord& record) {
@@ -46,6 +62,16 @@ LimitVerdict JudgeShownValue(double shown, double limit_ohms) {
   verdict.met = shown <= limit_ohms;
   verdict.margin = (limit_ohms - shown) / limit_ohms * 100;
   return verdict;
+}
+
+bool LimitMet(const CalculationRecord& record, const ResistanceLimit& limit) {
+  if (limit.applies_to == LimitAppliesTo::Installation) {
+    return ShownAtMost(InstallationResistance(record), kInstallationDecimals, limit.ohms);
+  }
+  if (record.input.Reinforce) {
+    return ShownAtMost(record.result.TotalResistance, kTotalWithRodsDecimals, limit.ohms);
+  }
+  return ShownAtMost(record.result.MainResistance, 8, limit.ohms);
 }
 
 LimitVerdict JudgeLimit(const CalculationRecord& record, const ResistanceLimit& limit) {

@@ -34,12 +34,18 @@ struct LimitVerdict {
 // gives 9.96479706, (10.004, 2) gives 10.0.
 double ShownValue(double value, int decimals);
 
+// Whether the value as shown with `decimals` is at most `limit`: ShownValue(value, decimals) ≤
+// limit, the text formed only where the value lies within a unit of its last decimal of the limit.
+bool ShownAtMost(double value, int decimals, double limit);
+
 // InstallationResistance as shown, with kInstallationDecimals.
 double ShownInstallationResistance(const CalculationRecord& record);
 // "Общее сопротивление" as the run wrote it: R with 8 decimals without rods, the total with 2.
 double ShownTotalResistance(const CalculationRecord& record);
 
 LimitVerdict JudgeLimit(const CalculationRecord& record, const ResistanceLimit& limit);
+// JudgeLimit(record, limit).met, formed faster (ShownAtMost): for a loop over many runs.
+bool LimitMet(const CalculationRecord& record, const ResistanceLimit& limit);
 // The same verdict on a value already shown (an independent value, say).
 LimitVerdict JudgeShownValue(double shown, double limit_ohms);
 

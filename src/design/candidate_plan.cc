@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <utility>
 
 #include "calc/run_policy.h"
@@ -64,7 +63,7 @@ CostKey KeyOf(const Materials& materials) {
   return {Millimetres(materials.total), Millimetres(materials.vertical)};
 }
 
-CandidatePlan::CandidatePlan(const DesignSpace& space, const InputSet& site)
+CandidatePlan::CandidatePlan(const DesignSpace& space, const InputSet& site, bool by_cost)
     : site_values_(static_cast<std::size_t>(kInputCount)) {
   CandidateCount(space);  // refuses what the search refuses
   for (const Field input : kCostInputs) {
@@ -112,7 +111,7 @@ CandidatePlan::CandidatePlan(const DesignSpace& space, const InputSet& site)
       blocks_.push_back(block);
     }
   }
-  for (std::size_t i = 0; i < blocks_.size(); ++i) PlanShapes(static_cast<int>(i));
+  for (std::size_t i = 0; i < blocks_.size(); ++i) PlanShapes(static_cast<int>(i), by_cost);
 }
 
 const Block& CandidatePlan::BlockOf(std::int64_t candidate) const {
@@ -184,44 +183,64 @@ std::optional<CostKey> CandidatePlan::Cost(const Block& block,
   }
 }
 
-void CandidatePlan::PlanShapes(int block_index) {
+void CandidatePlan::PlanShapes(int block_index, bool by_cost) {
   const Block& block = blocks_[static_cast<std::size_t>(block_index)];
   // The grids that tell the shapes apart: the rays' count for rays, the rods' count with rods.
+  // Each shape takes one point of each, so all of a block's shapes are of one size.
   int ray_grid = -1, rod_grid = -1;
+  std::int64_t ray_points = 1, rod_points = 1;
   for (std::size_t k = 0; k < block.grids.size(); ++k) {
-    const Field input = grids_[static_cast<std::size_t>(block.grids[k])].input;
-    if (input == Field::RayCount && block.layout == TElectrodeLayout::elHorizontal) {
+    const PlannedGrid& grid = grids_[static_cast<std::size_t>(block.grids[k])];
+    const auto points = static_cast<std::int64_t>(grid.texts.size());
+    if (grid.input == Field::RayCount && block.layout == TElectrodeLayout::elHorizontal) {
       ray_grid = static_cast<int>(k);
+      ray_points = points;
     }
-    if (input == Field::RodCount && block.rods) rod_grid = static_cast<int>(k);
+    if (grid.input == Field::RodCount && block.rods) {
+      rod_grid = static_cast<int>(k);
+      rod_points = points;
+    }
+  }
+  const std::size_t first_shape = shapes_.size();
+  const std::int64_t shape_count = ray_points * rod_points;
+  const auto shape_size = static_cast<std::size_t>(block.count / shape_count);
+  shapes_.resize(first_shape + static_cast<std::size_t>(shape_count));
+  for (std::size_t s = first_shape; s < shapes_.size(); ++s) {
+    shapes_[s].block = block_index;
+    shapes_[s].order.reserve(shape_size);
   }
   constexpr double kUnread = -std::numeric_limits<double>::infinity();
-  using Entry = std::pair<CostKey, std::int64_t>;
-  std::map<std::pair<std::int64_t, std::int64_t>, std::vector<Entry>> by_shape;
-  std::vector<std::pair<std::int64_t, std::int64_t>> shape_order;
+  std::vector<std::vector<CostKey>> costs(by_cost ? static_cast<std::size_t>(shape_count) : 0);
+  for (std::vector<CostKey>& shape_costs : costs) shape_costs.reserve(shape_size);
   std::vector<std::int64_t> points;
   for (std::int64_t c = block.first; c < block.first + block.count; ++c) {
     Points(block, c, points);
-    const std::pair<std::int64_t, std::int64_t> key = {
-        ray_grid < 0 ? -1 : points[static_cast<std::size_t>(ray_grid)],
-        rod_grid < 0 ? -1 : points[static_cast<std::size_t>(rod_grid)]};
-    auto [found, inserted] = by_shape.try_emplace(key);
-    if (inserted) shape_order.push_back(key);
-    found->second.emplace_back(Cost(block, points).value_or(CostKey{kUnread, kUnread}), c);
+    const std::int64_t local =
+        (ray_grid < 0 ? 0 : points[static_cast<std::size_t>(ray_grid)]) * rod_points +
+        (rod_grid < 0 ? 0 : points[static_cast<std::size_t>(rod_grid)]);
+    shapes_[first_shape + static_cast<std::size_t>(local)].order.push_back(c);
+    if (by_cost) {
+      costs[static_cast<std::size_t>(local)].push_back(
+          Cost(block, points).value_or(CostKey{kUnread, kUnread}));
+    }
   }
-  for (const auto& key : shape_order) {
-    std::vector<Entry>& entries = by_shape[key];
-    std::sort(entries.begin(), entries.end());
-    Shape shape;
-    shape.block = block_index;
-    shape.order.reserve(entries.size());
-    shape.group_end.resize(entries.size());
-    for (const Entry& entry : entries) shape.order.push_back(entry.second);
-    for (std::size_t end = entries.size(), i = entries.size(); i-- > 0;) {
-      if (i + 1 < entries.size() && entries[i].first != entries[i + 1].first) end = i + 1;
+  if (!by_cost) return;
+  std::vector<std::size_t> positions(shape_size);
+  std::vector<std::int64_t> order(shape_size);
+  for (std::size_t s = 0; s < costs.size(); ++s) {
+    Shape& shape = shapes_[first_shape + s];
+    const std::vector<CostKey>& cost = costs[s];
+    // The candidates are in the space's order already: a stable sort keeps it among equal costs.
+    for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&](std::size_t a, std::size_t b) { return cost[a] < cost[b]; });
+    for (std::size_t i = 0; i < positions.size(); ++i) order[i] = shape.order[positions[i]];
+    shape.order.swap(order);
+    shape.group_end.resize(shape_size);
+    for (std::size_t end = shape_size, i = shape_size; i-- > 0;) {
+      if (i + 1 < shape_size && cost[positions[i]] != cost[positions[i + 1]]) end = i + 1;
       shape.group_end[i] = static_cast<std::int32_t>(end);
     }
-    shapes_.push_back(std::move(shape));
   }
 }
 

@@ -44,18 +44,20 @@ struct Block {
   std::int64_t count = 0;
 };
 
-// The candidates of one shape (layout, ray count, rod count), cheapest first, equal costs in
-// their order in the space.
+// The candidates of one shape (layout, ray count, rod count): in a plan by cost cheapest first,
+// equal costs in their order in the space; otherwise in that order.
 struct Shape {
   int block = 0;
-  std::vector<std::int64_t> order;      // candidate indexes
-  std::vector<std::int32_t> group_end;  // by position: one past the last position of its cost
+  std::vector<std::int64_t> order;  // candidate indexes
+  // By position, in a plan by cost: one past the last position of the same cost.
+  std::vector<std::int32_t> group_end;
 };
 
 class CandidatePlan {
  public:
   // `site`'s texts must be written with the decimal mark in force. Throws DesignSpaceError.
-  CandidatePlan(const DesignSpace& space, const InputSet& site);
+  // `by_cost` orders each shape by cost, for a search that skips.
+  CandidatePlan(const DesignSpace& space, const InputSet& site, bool by_cost);
 
   std::int64_t Count() const { return count_; }
   const std::vector<PlannedGrid>& Grids() const { return grids_; }
@@ -67,7 +69,7 @@ class CandidatePlan {
 
  private:
   std::optional<CostKey> Cost(const Block& block, const std::vector<std::int64_t>& points) const;
-  void PlanShapes(int block_index);
+  void PlanShapes(int block_index, bool by_cost);
 
   std::vector<PlannedGrid> grids_;
   std::vector<Block> blocks_;

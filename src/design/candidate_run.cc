@@ -25,7 +25,8 @@ CandidateRunner::CandidateRunner(const CandidatePlan& plan, const InputSet& site
       level_(site.protection_level),
       window_(SiteWindow(site)) {}
 
-Outcome CandidateRunner::Run(const Block& block, std::int64_t candidate) {
+Outcome CandidateRunner::Run(const Block& block, std::int64_t candidate,
+                             std::optional<CostKey> bound) {
   if (&block != last_block_) {
     // The inputs another block stepped go back to the site's texts.
     for (const int grid : last_block_ ? last_block_->grids : std::vector<int>()) {
@@ -48,40 +49,34 @@ Outcome CandidateRunner::Run(const Block& block, std::int64_t candidate) {
     window_.SetText(grid.input, grid.texts[static_cast<std::size_t>(points_[k])]);
   }
   outcome_ = Outcome::NotRun;
+  described_ = false;
+  bound_ = bound;
   if (RunGo(window_, this)) return Outcome::Failed;
   return outcome_;
 }
 
+// A failed norm needs no checks; a design that meets is described only where the search may
+// keep it, since its texts are formed then.
 void CandidateRunner::Finished(const CalculationRecord& record) {
   outcome_ = Outcome::Unmet;
-  const LimitVerdict verdict = JudgeLimit(record, limit_);
-  if (!verdict.met || !MeetsRequirements(record)) return;
-  figures_.verdict = verdict;
+  if (!LimitMet(record, limit_) || !MeetsRequirements(record)) return;
   // An overflow here fails the run, as one inside Go would.
-  figures_.materials = MaterialsOf(record.input);
-  figures_.installation = limit_.applies_to == LimitAppliesTo::Installation
-                              ? verdict.value
-                              : ShownInstallationResistance(record);
-  figures_.total =
-      limit_.applies_to == LimitAppliesTo::Total ? verdict.value : ShownTotalResistance(record);
-  figures_.checks = 0;
-  for (const MethodCheck& check : checks_) {
-    figures_.checks |= 1u << static_cast<unsigned>(check.Code());
-  }
-  figures_.ray_count =
-      record.input.Layout == TElectrodeLayout::elHorizontal ? record.input.RayCount : 0;
-  figures_.rod_count = record.input.Reinforce ? record.input.RodCount : 0;
+  const Materials materials = MaterialsOf(record.input);
   outcome_ = Outcome::Met;
+  const CostKey key = KeyOf(materials);
+  if (bound_ && *bound_ < key) return;
+  figures_.key = key;
+  figures_.materials = materials;
+  Describe(record);
+  described_ = true;
 }
 
 bool CandidateRunner::MeetsRequirements(const CalculationRecord& record) {
   cross_ = FindCrossChecks(record);
   FindMethodChecks(record, level_, cross_, checks_);
-  const std::optional<double> independent = IndependentInstallationResistance(record, cross_);
-  figures_.independent.reset();
-  if (independent) figures_.independent = ShownValue(*independent, kInstallationDecimals);
+  independent_ = IndependentInstallationResistance(record, cross_);
   if (requirements_.independent &&
-      !(figures_.independent && JudgeShownValue(*figures_.independent, limit_.ohms).met)) {
+      !(independent_ && ShownAtMost(*independent_, kInstallationDecimals, limit_.ohms))) {
     return false;
   }
   if (requirements_.iec && std::any_of(checks_.begin(), checks_.end(), [](const MethodCheck& c) {
@@ -89,8 +84,27 @@ bool CandidateRunner::MeetsRequirements(const CalculationRecord& record) {
       })) {
     return false;
   }
+  return !(requirements_.no_warnings && HighestSeverity(checks_, cross_) == CheckSeverity::Warning);
+}
+
+void CandidateRunner::Describe(const CalculationRecord& record) {
+  const LimitVerdict verdict = JudgeLimit(record, limit_);
+  figures_.verdict = verdict;
+  figures_.installation = limit_.applies_to == LimitAppliesTo::Installation
+                              ? verdict.value
+                              : ShownInstallationResistance(record);
+  figures_.total =
+      limit_.applies_to == LimitAppliesTo::Total ? verdict.value : ShownTotalResistance(record);
+  figures_.independent.reset();
+  if (independent_) figures_.independent = ShownValue(*independent_, kInstallationDecimals);
   figures_.highest = HighestSeverity(checks_, cross_);
-  return !(requirements_.no_warnings && figures_.highest == CheckSeverity::Warning);
+  figures_.checks = 0;
+  for (const MethodCheck& check : checks_) {
+    figures_.checks |= 1u << static_cast<unsigned>(check.Code());
+  }
+  figures_.ray_count =
+      record.input.Layout == TElectrodeLayout::elHorizontal ? record.input.RayCount : 0;
+  figures_.rod_count = record.input.Reinforce ? record.input.RodCount : 0;
 }
 
 }  // namespace terrak::design

@@ -21,6 +21,7 @@ enum class Outcome : std::uint8_t { NotRun, Failed, Unmet, Met };
 
 // The figures of a run that met everything.
 struct Figures {
+  CostKey key;
   Materials materials;
   LimitVerdict verdict;
   double installation = 0;
@@ -37,8 +38,11 @@ class CandidateRunner : public CalculationListener {
   // `site`'s texts are written with the decimal mark in force; both must outlive the runner.
   CandidateRunner(const CandidatePlan& plan, const InputSet& site, const DesignSettings& settings);
 
-  Outcome Run(const Block& block, std::int64_t candidate);
-  // The figures of the last run, when it met.
+  // Runs the candidate and judges it. A design that meets everything is described only when
+  // its cost is at most `bound`: the search keeps no design that costs more.
+  Outcome Run(const Block& block, std::int64_t candidate, std::optional<CostKey> bound);
+  // The figures of the last run, when it met and is described.
+  bool Described() const { return described_; }
   const Figures& Met() const { return figures_; }
 
   void Finished(const CalculationRecord& record) override;
@@ -46,6 +50,7 @@ class CandidateRunner : public CalculationListener {
 
  private:
   bool MeetsRequirements(const CalculationRecord& record);
+  void Describe(const CalculationRecord& record);
 
   const CandidatePlan& plan_;
   const InputSet& site_;
@@ -57,7 +62,10 @@ class CandidateRunner : public CalculationListener {
   std::vector<std::int64_t> points_;
   std::vector<MethodCheck> checks_;
   CrossChecks cross_;
+  std::optional<double> independent_;
+  std::optional<CostKey> bound_;
   Outcome outcome_ = Outcome::NotRun;
+  bool described_ = false;
   Figures figures_;
 };
 

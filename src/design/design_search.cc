@@ -30,13 +30,12 @@ constexpr std::int32_t kChunk = 32;
 struct Found {
   std::int64_t candidate = 0;
   int shape = 0;
-  CostKey key;
   Figures figures;
 };
 
 // The ranking: cost, then the value compared, then the order in the space.
 bool Better(const Found& a, const Found& b) {
-  if (a.key != b.key) return a.key < b.key;
+  if (a.figures.key != b.figures.key) return a.figures.key < b.figures.key;
   if (a.figures.verdict.value != b.figures.verdict.value) {
     return a.figures.verdict.value < b.figures.verdict.value;
   }
@@ -58,6 +57,11 @@ class TopList {
     }
   }
   const std::vector<Found>& Items() const { return list_; }
+  // The highest cost the list may still take; none while it has room.
+  std::optional<CostKey> Bound() const {
+    if (list_.size() < top_) return std::nullopt;
+    return list_.front().figures.key;
+  }
 
  private:
   std::size_t top_;
@@ -76,6 +80,14 @@ struct Findings {
     }
     std::optional<Found>& best = by_shape[static_cast<std::size_t>(found.shape)];
     if (!best || Better(found, *best)) best = found;
+  }
+
+  // The highest cost that may still enter.
+  std::optional<CostKey> Bound(int shape, bool all_designs) const {
+    if (all_designs) return top.Bound();
+    const std::optional<Found>& best = by_shape[static_cast<std::size_t>(shape)];
+    if (!best) return std::nullopt;
+    return best->figures.key;
   }
 };
 
@@ -199,11 +211,12 @@ class Search {
     for (std::int32_t p = chunk.begin; p < chunk.end; ++p) {
       if (StopAsked() || p >= Cut(chunk.shape)) return;
       const std::int64_t candidate = shape.order[static_cast<std::size_t>(p)];
-      const Outcome outcome = runner.Run(block, candidate);
+      const Outcome outcome =
+          runner.Run(block, candidate, findings.Bound(chunk.shape, settings_.all_designs));
       outcomes[static_cast<std::size_t>(p)] = outcome;
       if (outcome != Outcome::Met) continue;
-      findings.Offer({candidate, chunk.shape, design::KeyOf(runner.Met().materials), runner.Met()},
-                     settings_.all_designs);
+      if (runner.Described())
+        findings.Offer({candidate, chunk.shape, runner.Met()}, settings_.all_designs);
       std::atomic<std::int32_t>& first = first_met_[static_cast<std::size_t>(chunk.shape)];
       std::int32_t seen = first.load(std::memory_order_relaxed);
       while (p < seen && !first.compare_exchange_weak(seen, p, std::memory_order_relaxed)) {
@@ -291,7 +304,7 @@ DesignResult SearchDesigns(const InputSet& site, const DesignSpace& space,
   // The run reads texts with the decimal mark in force.
   InputSet local = site;
   ChangeDecimalMark(local, DecimalMark());
-  const CandidatePlan plan(space, local);
+  const CandidatePlan plan(space, local, settings.skip && !settings.all_designs);
   Search search(plan, local, settings);
 
   const auto threads = static_cast<std::size_t>(std::max(1, settings.threads));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "calc/constants.h"
@@ -160,6 +161,25 @@ TEST(LimitVerdict, ComparesTheValueAsShown) {
   EXPECT_EQ(JudgeShownValue(10, 10).margin, 0);
 }
 
+// The quick comparison forms no text away from the limit; it must say what the text says, also
+// within a unit of the last decimal, where it forms the text.
+TEST(LimitVerdict, QuickComparisonSaysWhatTheTextSays) {
+  std::mt19937_64 random(7);
+  for (const double limit : {0.5, 4.0, 10.0, 10.01, 999999.0, 2e6}) {
+    for (const int decimals : {2, 8}) {
+      const double unit = decimals == 2 ? 1e-2 : 1e-8;
+      for (int i = 0; i < 2000; ++i) {
+        // Within three units of the limit, and a few whole steps of a double around it.
+        const double offset = std::uniform_real_distribution<double>(-3, 3)(random) * unit;
+        double value = limit + offset;
+        if (i % 4 == 0) value = std::nextafter(limit + std::round(offset / unit) * unit / 2, 0.0);
+        SCOPED_TRACE(testing::Message() << value << " against " << limit);
+        EXPECT_EQ(ShownAtMost(value, decimals, limit), ShownValue(value, decimals) <= limit);
+      }
+    }
+  }
+}
+
 TEST(LimitVerdict, AppliesToTheInstallationOrTheTotal) {
   DecimalMarkScope mark(',');
   // Two rods at the defaults: the total shows 7.15, the installation R ∥ R_r/2.
@@ -174,6 +194,8 @@ TEST(LimitVerdict, AppliesToTheInstallationOrTheTotal) {
   EXPECT_EQ(total.value, 7.15);
   EXPECT_FALSE(total.one_ray);
   EXPECT_FALSE(JudgeLimit(record, {7.149, LimitAppliesTo::Total}).met);
+  EXPECT_TRUE(LimitMet(record, {7.15, LimitAppliesTo::Total}));
+  EXPECT_FALSE(LimitMet(record, {7.149, LimitAppliesTo::Total}));
   const LimitVerdict installation = JudgeLimit(record, {10, LimitAppliesTo::Installation});
   EXPECT_FALSE(installation.met);
   EXPECT_EQ(installation.value, ShownValue(InstallationResistance(record), 8));
