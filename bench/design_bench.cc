@@ -5,7 +5,8 @@
 //   ratio 2 threads/1 thread                  (exhaustive and skipping, wall time; and the
 //                                             CPU time of both threads against one's)
 //   prefilled space: candidates, tried, and the skipping search's wall time on 2 threads
-//   stop: the time from the stop request to the search's return (median of 9)
+//   stop: the time from the stop request to the search's return, asked at the first progress
+//   report and 20 ms into a skipping search of a million candidates (median of 9)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "calc/cross_check.h"
@@ -142,12 +145,16 @@ void Skipping(benchmark::State& state) {
   Search(state, true);
 }
 
-// Seconds from the stop request, made in the first progress report, to the search's return.
-double StopLatency() {
+DesignSpace MillionCandidates() {
   DesignSpace space;
   space.layouts = {{TElectrodeLayout::elHorizontal,
                     {ParseInputGrid(Field::RayCount, "1", "10", "1"),
                      ParseInputGrid(Field::RayLength, "0,01", "1000", "0,01")}}};
+  return space;
+}
+
+// Seconds from the stop request, made in the first progress report, to the search's return.
+double StopLatency() {
   DesignSettings settings = Settings(false, 2);
   std::atomic<bool> stop = false;
   settings.stop = &stop;
@@ -157,8 +164,26 @@ double StopLatency() {
     asked = std::chrono::steady_clock::now();
     stop = true;
   };
-  SearchDesigns(Site(), space, settings);
+  SearchDesigns(Site(), MillionCandidates(), settings);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+}
+
+// The same for a skipping search of a million candidates asked to stop 20 ms after it starts,
+// in its plan by cost or soon after.
+double StopLatencyWhilePlanning() {
+  DesignSettings settings = Settings(true, 2);
+  std::atomic<bool> stop = false;
+  settings.stop = &stop;
+  std::chrono::steady_clock::time_point asked;
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    asked = std::chrono::steady_clock::now();
+    stop = true;
+  });
+  SearchDesigns(Site(), MillionCandidates(), settings);
+  const auto returned = std::chrono::steady_clock::now();
+  stopper.join();
+  return std::chrono::duration<double>(returned - asked).count();
 }
 
 }  // namespace
@@ -220,10 +245,16 @@ int main(int argc, char** argv) {
   if (const std::optional<double> wall = reporter.WallMedian("skipping/2")) {
     std::printf("prefilled space on 2 threads: %.2f ms\n", *wall);
   }
-  std::vector<double> stops;
-  for (int i = 0; i < 9; ++i) stops.push_back(terrak::StopLatency());
-  std::sort(stops.begin(), stops.end());
-  std::printf("stop: %.3f ms from the request to the return (median of 9; worst %.3f ms)\n",
-              stops[4] * 1e3, stops.back() * 1e3);
+  using Latency = double (*)();
+  const std::pair<const char*, Latency> stops_of[] = {
+      {"in a run", terrak::StopLatency}, {"skipping from 20 ms", terrak::StopLatencyWhilePlanning}};
+  for (const auto& [what, latency] : stops_of) {
+    std::vector<double> stops;
+    for (int i = 0; i < 9; ++i) stops.push_back(latency());
+    std::sort(stops.begin(), stops.end());
+    std::printf(
+        "stop while %s: %.3f ms from the request to the return (median of 9; worst %.3f ms)\n",
+        what, stops[4] * 1e3, stops.back() * 1e3);
+  }
   return 0;
 }

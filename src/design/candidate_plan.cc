@@ -63,8 +63,9 @@ CostKey KeyOf(const Materials& materials) {
   return {Millimetres(materials.total), Millimetres(materials.vertical)};
 }
 
-CandidatePlan::CandidatePlan(const DesignSpace& space, const InputSet& site, bool by_cost)
-    : site_values_(static_cast<std::size_t>(kInputCount)) {
+CandidatePlan::CandidatePlan(const DesignSpace& space, const InputSet& site, bool by_cost,
+                             const std::atomic<bool>* stop)
+    : site_values_(static_cast<std::size_t>(kInputCount)), stop_(stop) {
   CandidateCount(space);  // refuses what the search refuses
   for (const Field input : kCostInputs) {
     site_values_[static_cast<std::size_t>(input)] = ReadAsRun(input, site.Text(input));
@@ -75,11 +76,13 @@ CandidatePlan::CandidatePlan(const DesignSpace& space, const InputSet& site, boo
     PlannedGrid planned;
     planned.input = grid.input;
     const char mark = DecimalMark();
+    const bool values = by_cost && IsCostInput(grid.input);
+    planned.texts.reserve(static_cast<std::size_t>(grid.range.count));
+    if (values) planned.values.reserve(static_cast<std::size_t>(grid.range.count));
     for (std::int64_t i = 0; i < grid.range.count; ++i) {
+      if ((i & 4095) == 0 && StopAsked()) break;
       planned.texts.push_back(grid.range.Text(i, mark));
-      if (IsCostInput(grid.input)) {
-        planned.values.push_back(ReadAsRun(grid.input, planned.texts.back()));
-      }
+      if (values) planned.values.push_back(ReadAsRun(grid.input, planned.texts.back()));
     }
     grids_.push_back(std::move(planned));
     return static_cast<int>(grids_.size()) - 1;
@@ -111,7 +114,9 @@ CandidatePlan::CandidatePlan(const DesignSpace& space, const InputSet& site, boo
       blocks_.push_back(block);
     }
   }
-  for (std::size_t i = 0; i < blocks_.size(); ++i) PlanShapes(static_cast<int>(i), by_cost);
+  for (std::size_t i = 0; i < blocks_.size() && !stopped_; ++i) {
+    PlanShapes(static_cast<int>(i), by_cost);
+  }
 }
 
 const Block& CandidatePlan::BlockOf(std::int64_t candidate) const {
@@ -183,6 +188,11 @@ std::optional<CostKey> CandidatePlan::Cost(const Block& block,
   }
 }
 
+bool CandidatePlan::StopAsked() {
+  stopped_ = stopped_ || (stop_ && stop_->load(std::memory_order_relaxed));
+  return stopped_;
+}
+
 void CandidatePlan::PlanShapes(int block_index, bool by_cost) {
   const Block& block = blocks_[static_cast<std::size_t>(block_index)];
   // The grids that tell the shapes apart: the rays' count for rays, the rods' count with rods.
@@ -214,6 +224,7 @@ void CandidatePlan::PlanShapes(int block_index, bool by_cost) {
   for (std::vector<CostKey>& shape_costs : costs) shape_costs.reserve(shape_size);
   std::vector<std::int64_t> points;
   for (std::int64_t c = block.first; c < block.first + block.count; ++c) {
+    if ((c & 4095) == 0 && StopAsked()) return;
     Points(block, c, points);
     const std::int64_t local =
         (ray_grid < 0 ? 0 : points[static_cast<std::size_t>(ray_grid)]) * rod_points +
@@ -228,12 +239,14 @@ void CandidatePlan::PlanShapes(int block_index, bool by_cost) {
   std::vector<std::size_t> positions(shape_size);
   std::vector<std::int64_t> order(shape_size);
   for (std::size_t s = 0; s < costs.size(); ++s) {
+    if (StopAsked()) return;
     Shape& shape = shapes_[first_shape + s];
     const std::vector<CostKey>& cost = costs[s];
-    // The candidates are in the space's order already: a stable sort keeps it among equal costs.
+    // The candidates are in the space's order already: among equal costs it stays.
     for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
-    std::stable_sort(positions.begin(), positions.end(),
-                     [&](std::size_t a, std::size_t b) { return cost[a] < cost[b]; });
+    std::sort(positions.begin(), positions.end(), [&](std::size_t a, std::size_t b) {
+      return cost[a] < cost[b] || (cost[a] == cost[b] && a < b);
+    });
     for (std::size_t i = 0; i < positions.size(); ++i) order[i] = shape.order[positions[i]];
     shape.order.swap(order);
     shape.group_end.resize(shape_size);

@@ -3,6 +3,7 @@
 // shape in the order of their cost, cheapest first.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,7 +31,8 @@ CostKey KeyOf(const Materials& materials);
 struct PlannedGrid {
   Field input = Field::RayLength;
   std::vector<std::string> texts;  // the points, with the decimal mark in force
-  // The points as the run reads them, where the cost needs them; none for a text it rejects.
+  // The points as the run reads them, in a plan by cost where the cost needs them; none for a
+  // text the run rejects.
   std::vector<std::optional<double>> values;
 };
 
@@ -56,8 +58,12 @@ struct Shape {
 class CandidatePlan {
  public:
   // `site`'s texts must be written with the decimal mark in force. Throws DesignSpaceError.
-  // `by_cost` orders each shape by cost, for a search that skips.
-  CandidatePlan(const DesignSpace& space, const InputSet& site, bool by_cost);
+  // `by_cost` orders each shape by cost, for a search that skips. Once `stop` is set the plan
+  // ends unfinished (Stopped()), so that a large space's plan stops as promptly as its runs.
+  CandidatePlan(const DesignSpace& space, const InputSet& site, bool by_cost,
+                const std::atomic<bool>* stop = nullptr);
+
+  bool Stopped() const { return stopped_; }
 
   std::int64_t Count() const { return count_; }
   const std::vector<PlannedGrid>& Grids() const { return grids_; }
@@ -70,6 +76,7 @@ class CandidatePlan {
  private:
   std::optional<CostKey> Cost(const Block& block, const std::vector<std::int64_t>& points) const;
   void PlanShapes(int block_index, bool by_cost);
+  bool StopAsked();
 
   std::vector<PlannedGrid> grids_;
   std::vector<Block> blocks_;
@@ -78,6 +85,8 @@ class CandidatePlan {
   // The site's values of the inputs that the cost reads, by Field; none for a rejected text.
   std::vector<std::optional<double>> site_values_;
   TContourShape site_shape_ = TContourShape::csDiameter;
+  const std::atomic<bool>* stop_;
+  bool stopped_ = false;
 };
 
 }  // namespace terrak::design

@@ -304,7 +304,13 @@ DesignResult SearchDesigns(const InputSet& site, const DesignSpace& space,
   // The run reads texts with the decimal mark in force.
   InputSet local = site;
   ChangeDecimalMark(local, DecimalMark());
-  const CandidatePlan plan(space, local, settings.skip && !settings.all_designs);
+  const CandidatePlan plan(space, local, settings.skip && !settings.all_designs, settings.stop);
+  if (plan.Stopped()) {
+    DesignResult result;
+    result.stopped = true;
+    result.counts.candidates = result.counts.skipped = plan.Count();
+    return result;
+  }
   Search search(plan, local, settings);
 
   const auto threads = static_cast<std::size_t>(std::max(1, settings.threads));

@@ -249,6 +249,14 @@ TEST(DesignSearch, ReportsProgressAndStopsPromptly) {
   // A generous bound on a shared machine; bench_design measures the real figure.
   EXPECT_LT(returned - asked, std::chrono::seconds(2));
 
+  // Asked before it starts, a skipping search stops in its plan, having run nothing.
+  settings.skip = true;
+  const DesignResult unplanned = SearchDesigns(Site(), space, settings);
+  EXPECT_TRUE(unplanned.stopped);
+  EXPECT_EQ(unplanned.counts.tried, 0);
+  EXPECT_EQ(unplanned.counts.skipped, 1'000'000);
+  EXPECT_TRUE(unplanned.designs.empty());
+
   // Ran through, the last call says all are done.
   space.layouts[0].grids[1] = ParseInputGrid(Field::RayLength, "1", "100", "1");
   stop = false;
