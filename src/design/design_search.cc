@@ -69,26 +69,43 @@ class TopList {
 };
 
 // A thread's findings: the best design of each shape, or the best `top` of all.
-struct Findings {
-  std::vector<std::optional<Found>> by_shape;
-  TopList top;
+class Findings {
+ public:
+  Findings(std::size_t shapes, std::size_t top) : slots_(shapes, -1), top_(top) {}
 
   void Offer(const Found& found, bool all_designs) {
     if (all_designs) {
-      top.Offer(found);
+      top_.Offer(found);
       return;
     }
-    std::optional<Found>& best = by_shape[static_cast<std::size_t>(found.shape)];
-    if (!best || Better(found, *best)) best = found;
+    std::int32_t& slot = slots_[static_cast<std::size_t>(found.shape)];
+    if (slot < 0) {
+      slot = static_cast<std::int32_t>(best_.size());
+      best_.push_back(found);
+    } else if (Better(found, best_[static_cast<std::size_t>(slot)])) {
+      best_[static_cast<std::size_t>(slot)] = found;
+    }
   }
 
   // The highest cost that may still enter.
   std::optional<CostKey> Bound(int shape, bool all_designs) const {
-    if (all_designs) return top.Bound();
-    const std::optional<Found>& best = by_shape[static_cast<std::size_t>(shape)];
-    if (!best) return std::nullopt;
-    return best->figures.key;
+    if (all_designs) return top_.Bound();
+    const std::int32_t slot = slots_[static_cast<std::size_t>(shape)];
+    if (slot < 0) return std::nullopt;
+    return best_[static_cast<std::size_t>(slot)].figures.key;
   }
+
+  // The designs kept: the best of each shape met, then the best `top` of all.
+  std::vector<Found> Kept() const {
+    std::vector<Found> kept = best_;
+    kept.insert(kept.end(), top_.Items().begin(), top_.Items().end());
+    return kept;
+  }
+
+ private:
+  std::vector<std::int32_t> slots_;  // by shape: its best in best_, or -1
+  std::vector<Found> best_;
+  TopList top_;
 };
 
 struct Chunk {
@@ -106,8 +123,7 @@ class Search {
         skipping_(settings.skip && !settings.all_designs),
         first_met_(plan.Shapes().size()),
         outcomes_(plan.Shapes().size()),
-        findings_{std::vector<std::optional<Found>>(plan.Shapes().size()),
-                  TopList(static_cast<std::size_t>(settings.top))} {
+        findings_(plan.Shapes().size(), static_cast<std::size_t>(settings.top)) {
     // The shapes' first chunks come first, then their second chunks, and so on: a shape's next
     // chunk is taken late, when its earlier ones have mostly told whether it can be skipped.
     const std::vector<design::Shape>& shapes = plan.Shapes();
@@ -134,8 +150,7 @@ class Search {
   void Work() {
     try {
       CandidateRunner runner(plan_, site_, settings_);
-      Findings findings{std::vector<std::optional<Found>>(plan_.Shapes().size()),
-                        TopList(static_cast<std::size_t>(settings_.top))};
+      Findings findings(plan_.Shapes().size(), static_cast<std::size_t>(settings_.top));
       for (;;) {
         const std::size_t taken = next_.fetch_add(1, std::memory_order_relaxed);
         if (taken >= chunks_.size() || StopAsked()) break;
@@ -168,12 +183,7 @@ class Search {
     }
     counts.skipped = counts.candidates - counts.tried;
 
-    std::vector<Found> ranked = findings_.top.Items();
-    if (!settings_.all_designs) {
-      for (const std::optional<Found>& best : findings_.by_shape) {
-        if (best) ranked.push_back(*best);
-      }
-    }
+    std::vector<Found> ranked = findings_.Kept();
     std::sort(ranked.begin(), ranked.end(), Better);
     if (ranked.size() > static_cast<std::size_t>(settings_.top)) {
       ranked.resize(static_cast<std::size_t>(settings_.top));
@@ -236,10 +246,7 @@ class Search {
 
   void Merge(const Findings& findings) {
     const std::lock_guard lock(mutex_);
-    for (const Found& found : findings.top.Items()) findings_.top.Offer(found);
-    for (const std::optional<Found>& best : findings.by_shape) {
-      if (best) findings_.Offer(*best, false);
-    }
+    for (const Found& found : findings.Kept()) findings_.Offer(found, settings_.all_designs);
   }
 
   Design DesignOf(const Found& found) const {

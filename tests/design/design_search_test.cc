@@ -146,6 +146,13 @@ TEST(DesignSearch, EqualsAPlainLoopOnRandomSitesAndSpaces) {
     EXPECT_EQ(exhaustive.counts.met, oracle.met);
     EXPECT_EQ(exhaustive.counts.failed, oracle.failed);
 
+    c.settings.threads = 2;
+    const DesignResult exhaustive_two = SearchDesigns(c.site, c.space, c.settings);
+    EXPECT_TRUE(SameDesigns(exhaustive_two, exhaustive));
+    EXPECT_EQ(exhaustive_two.counts.met, exhaustive.counts.met);
+    EXPECT_EQ(exhaustive_two.counts.failed, exhaustive.counts.failed);
+
+    c.settings.threads = 1;
     c.settings.skip = true;
     const DesignResult skipping = SearchDesigns(c.site, c.space, c.settings);
     ExpectSameAsOracle(skipping, oracle);
