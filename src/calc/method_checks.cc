@@ -6,6 +6,7 @@
 #include "calc/check_numbers.h"
 #include "calc/constants.h"
 #include "calc/grounding_input.h"
+#include "calc/installation.h"
 
 namespace terrak {
 
@@ -74,7 +75,7 @@ class CheckFinder {
         cross_(cross),
         level_(level),
         minimum_length_(MinimumElectrodeLength(level, record.input.SoilResistivity)),
-        installation_resistance_(InstallationResistance()),
+        installation_resistance_(InstallationResistance(record)),
         checks_(checks) {}
 
   void Find() {
@@ -105,25 +106,6 @@ class CheckFinder {
   void MarkMainResistance(MethodCheck& check) const {
     check.Mark(Field::MainResistance);
     if (!input_.Reinforce) check.Mark(Field::TotalResistance);
-  }
-
-  double MainElectrodeResistance() const {
-    if (!Is(TElectrodeLayout::elHorizontal)) return result_.MainResistance;
-    return result_.MainResistance / (input_.RayCount * result_.RayUtilizationFactor);
-  }
-
-  // Resistances in parallel; one of zero shorts the rest.
-  double InstallationResistance() const {
-    double parts[3] = {MainElectrodeResistance(), 0, 0};
-    std::size_t count = 1;
-    if (input_.Reinforce) parts[count++] = record_.rod_group_resistance;
-    if (input_.NaturalGrounding) parts[count++] = static_cast<double>(input_.NaturalResistance);
-    double conductance = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (parts[i] == 0) return 0;
-      conductance += 1 / parts[i];
-    }
-    return 1 / conductance;
   }
 
   void ColumnClamped() {
@@ -172,7 +154,7 @@ class CheckFinder {
       check.Add(Q::MainResistance, result_.MainResistance);
       check.Add(Q::RayCount, n);
       check.Add(Q::RayFactor, result_.RayUtilizationFactor);
-      check.Add(Q::StarResistance, MainElectrodeResistance());
+      check.Add(Q::StarResistance, MainElectrodeResistance(record_));
       MarkMainResistance(check);
     }
     if (n != 1 && n != 3 && n != 4) {
@@ -302,7 +284,7 @@ class CheckFinder {
     if (!(installation_resistance_ > kMaximumResistance)) return;
     MethodCheck& check = Add(CheckCode::Over10Ohm, CheckSeverity::Warning);
     check.Add(Q::InstallationResistance, installation_resistance_);
-    check.Add(Q::MainElectrodeResistance, MainElectrodeResistance());
+    check.Add(Q::MainElectrodeResistance, MainElectrodeResistance(record_));
     if (input_.Reinforce) check.Add(Q::RodGroupResistance, record_.rod_group_resistance);
     if (input_.NaturalGrounding) {
       check.Add(Q::NaturalResistance, static_cast<double>(input_.NaturalResistance));
