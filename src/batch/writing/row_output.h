@@ -37,6 +37,7 @@ struct RowChecks {
   std::string rod_independent;
 };
 
+// A batch row after its run, as the writer takes it.
 struct RowValues {
   const InputSetWindow& window;
   const std::optional<std::string>& error;
