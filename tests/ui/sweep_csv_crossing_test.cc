@@ -5,10 +5,10 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "batch_program.h"
 #include "calc/control_names.h"
 #include "inputset/columns.h"
 #include "inputset/saved_file.h"
@@ -19,23 +19,6 @@
 #include "ui/window_adapter.h"
 
 namespace terrak {
-namespace {
-
-struct BatchRun {
-  int exit_code = -1;
-  QByteArray out;
-  QString err;
-};
-
-BatchRun RunBatch(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(TERRAK_BATCH_PROGRAM), arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
-}
-
-}  // namespace
 
 class SweepCsvCrossingTest : public QObject {
   Q_OBJECT

@@ -8,30 +8,18 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/reading/byte_input.h"
-#include "batch/reading/csv_reader.h"
 #include "batch/writing/row_output.h"
 #include "inputset/cells.h"
 #include "inputset/columns.h"
 #include "inputset/csv_text.h"
 #include "inputset/defaults.h"
 #include "inputset/set_window.h"
+#include "read_csv.h"
 #include "run_program.h"
 #include "temp_folder.h"
 
 namespace terrak::batch {
 namespace {
-
-std::vector<std::vector<std::string>> ReadBack(const TempFolder& folder, const std::string& bytes,
-                                               char separator) {
-  const std::string path = folder.Write("back.csv", bytes);
-  ByteInput input(path);
-  CsvReader reader(input, separator);
-  std::vector<std::vector<std::string>> records;
-  std::vector<std::string> fields;
-  while (reader.Next(fields)) records.push_back(fields);
-  return records;
-}
 
 // Letters and digits that the words hold ("pipe", "diameter", "horizontal", "100", "false",
 // "none", "II"), one no word holds, and a common separator for the contrast.
@@ -68,7 +56,7 @@ TEST_P(WordSeparator, EveryCellHoldingTheSeparatorIsQuotedAndTheRowReadsBack) {
           << "cell '" << cell << "' separator " << separator;
     }
     const std::string header = HeaderLine({TextFormat::Csv, separator});
-    const auto records = ReadBack(folder, header + out, separator);
+    const auto records = ReadAll(folder, header + out, separator);
     ASSERT_EQ(records.size(), 2u) << "separator " << separator;
     EXPECT_EQ(records[1], cells) << "separator " << separator;
     std::vector<std::string> names;
@@ -98,9 +86,9 @@ TEST(Separator, ALetterGivesAFileThatReadsBackAsTheCommaOne) {
   EXPECT_NE(letter.out.find("e\"pipe\"e"), std::string::npos) << letter.out;
   EXPECT_NE(letter.out.find("e\"false\"e"), std::string::npos) << letter.out;
   EXPECT_NE(letter.out.find("e\"none\"e"), std::string::npos) << letter.out;
-  const auto expected = ReadBack(folder, comma.out, ',');
+  const auto expected = ReadAll(folder, comma.out, ',');
   ASSERT_EQ(expected.size(), 3u);
-  EXPECT_EQ(ReadBack(folder, letter.out, 'e'), expected);
+  EXPECT_EQ(ReadAll(folder, letter.out, 'e'), expected);
 }
 
 }  // namespace
