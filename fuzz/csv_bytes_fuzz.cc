@@ -1,16 +1,20 @@
 // The batch's fast paths for CSV bytes against the plain ones, on random rows of random texts:
 // a row written by the batch's row writer is the line AppendCsvLine (inputset/csv_text.h)
-// writes, a field put into reserved room is AppendCsvField's, and the scans by words and by
-// blocks of sixteen bytes (PlainPrefix, MarksOfBlock, VisitCsvMarks, SplitPlainLine) find what
-// a loop over the bytes finds.
+// writes, whatever its cells (one quoting rule, words included); the default columns' own path
+// and the column table write a row of random inputs, results, checks and error as the plain
+// writer writes the model's cells (inputset/cells.h); a field put into reserved room is
+// AppendCsvField's; and the scans by words and by blocks of sixteen bytes (PlainPrefix,
+// MarksOfBlock, VisitCsvMarks, SplitPlainLine) find what a loop over the bytes finds.
 //
 // The input: a byte for the separator (any but a quote or a line break), then the cells, each a
-// byte (its length in the low seven bits, whether it is a word in the high one) and its bytes.
+// byte (its length in the low seven bits; the high one says, for the row of the default columns,
+// whether the cell is a result the run wrote) and its bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,7 +25,12 @@
 #include "batch/fast/csv_row_bytes.h"
 #include "batch/fast/plain_bytes.h"
 #include "batch/fast/plain_line.h"
+#include "batch/writing/row_output.h"
+#include "inputset/cells.h"
+#include "inputset/columns.h"
 #include "inputset/csv_text.h"
+#include "inputset/defaults.h"
+#include "inputset/set_window.h"
 
 namespace {
 
@@ -50,26 +59,17 @@ bool IsPlain(char c, char separator) {
   return c != separator && c != '"' && c != '\n' && c != '\r';
 }
 
-// A row as the batch writes it: every cell through the quoting rules but the words (item
-// names, true and false), which are written as they are.
-std::string PlainRow(const std::vector<std::string>& cells, const std::vector<bool>& words,
-                     char separator) {
+// A row as the plain writer writes it.
+std::string PlainRow(const std::vector<std::string>& cells, char separator) {
+  const std::vector<std::string_view> views(cells.begin(), cells.end());
   std::string row;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) row += separator;
-    if (words[i]) {
-      row += cells[i];
-    } else {
-      terrak::AppendCsvField(row, cells[i], separator);
-    }
-  }
-  return row + std::string(terrak::kCsvLineEnd);
+  terrak::AppendCsvLine(row, views, separator);
+  return row;
 }
 
 // The writer as the tool runs it: the row as it stands if it may, else through the quoting.
 template <std::size_t N>
-void CheckRow(const std::vector<std::string>& cells, const std::vector<bool>& words,
-              char separator) {
+void CheckRow(const std::vector<std::string>& cells, char separator) {
   std::vector<CellText> texts;
   for (const std::string& cell : cells) texts.push_back({cell.data(), cell.size()});
   const std::span<const CellText, N> span(texts.data(), texts.size());
@@ -77,14 +77,50 @@ void CheckRow(const std::vector<std::string>& cells, const std::vector<bool>& wo
   std::string out = before;
   if (!AppendPlainCsvRow(out, separator, span)) {
     Check(out == before);  // left as it was
-    AppendQuotedCsvRow(out, separator, span, [&](std::size_t i) { return words[i]; });
+    AppendQuotedCsvRow(out, separator, span);
   }
-  Check(out == before + PlainRow(cells, words, separator));
-  if (std::find(words.begin(), words.end(), true) == words.end()) {
-    std::vector<std::string_view> views(cells.begin(), cells.end());
-    std::string line = before;
-    terrak::AppendCsvLine(line, views, separator);
-    Check(out == line);
+  Check(out == before + PlainRow(cells, separator));
+}
+
+// A row of the default columns made from the cells: the texts of the inputs and of the results
+// marked written, the choices (an item, or none), the switches, the level, the object's name,
+// the checks' cells or none, the error or none. Both row paths write what the plain writer
+// writes of the model's cells.
+void CheckDefaultRow(const std::vector<std::string>& cells, const std::vector<bool>& marks,
+                     char separator) {
+  const auto cell = [&](std::size_t i) -> const std::string& { return cells[i % cells.size()]; };
+  const auto number = [&](std::size_t i) { return cell(i).size() + (marks[i % cells.size()]); };
+  terrak::InputSet set = terrak::DefaultInputSet('.');
+  for (int i = 0; i < terrak::kInputCount; ++i) set.texts[static_cast<std::size_t>(i)] = cell(i);
+  for (int i = 0; i < terrak::kChoiceCount; ++i) {
+    const auto c = static_cast<std::size_t>(i);
+    set.chosen[c] = static_cast<int>(number(c + 3) % 5) - 1;
+  }
+  for (std::size_t i = 0; i < set.checked.size(); ++i) set.checked[i] = number(i + 7) % 2 == 1;
+  set.protection_level = static_cast<terrak::ProtectionLevel>(number(11) % 5);
+  set.object_name = cell(12);
+  terrak::InputSetWindow window;
+  window.Start(set);
+  for (int i = terrak::kInputCount; i < terrak::kFieldCount; ++i) {
+    const auto c = static_cast<std::size_t>(i);
+    if (marks[c % cells.size()]) window.SetText(static_cast<terrak::Field>(i), cell(c));
+  }
+  const std::optional<std::string> error =
+      number(13) % 2 == 1 ? std::optional<std::string>(cell(14)) : std::nullopt;
+  const terrak::batch::RowChecks checks{cell(15), cell(16), cell(17), cell(18)};
+  const terrak::batch::RowValues row{window, error, number(19) % 2 == 1 ? &checks : nullptr};
+
+  std::vector<std::string> expected_cells;
+  for (const terrak::Column& column : terrak::kDefaultColumns) {
+    expected_cells.emplace_back(terrak::CellOf(column, row).text);
+  }
+  const std::string expected = PlainRow(expected_cells, separator);
+  for (const bool fixed_layout : {true, false}) {
+    const terrak::batch::RowWriter writer({terrak::batch::TextFormat::Csv, separator},
+                                          fixed_layout);
+    std::string out;
+    writer.Append(out, row);
+    Check(out == expected);
   }
 }
 
@@ -165,22 +201,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char separator = static_cast<char>(data[0]);
   if (separator == '"' || separator == '\n' || separator == '\r') separator = ',';
   std::vector<std::string> cells;
-  std::vector<bool> words;
+  std::vector<bool> marks;
   for (std::size_t at = 1; at < size;) {
     const std::size_t length = std::min<std::size_t>(data[at] & 0x7F, size - at - 1);
-    words.push_back((data[at] & 0x80) != 0);
+    marks.push_back((data[at] & 0x80) != 0);
     cells.emplace_back(reinterpret_cast<const char*>(data) + at + 1, length);
     at += 1 + length;
   }
 
-  CheckRow<std::dynamic_extent>(cells, words, separator);
+  CheckRow<std::dynamic_extent>(cells, separator);
   std::vector<std::string> fixed;
-  std::vector<bool> fixed_words;
-  for (std::size_t i = 0; i < kFixedCells; ++i) {
-    fixed.push_back(cells[i % cells.size()]);
-    fixed_words.push_back(words[i % cells.size()]);
-  }
-  CheckRow<kFixedCells>(fixed, fixed_words, separator);
+  for (std::size_t i = 0; i < kFixedCells; ++i) fixed.push_back(cells[i % cells.size()]);
+  CheckRow<kFixedCells>(fixed, separator);
+  CheckDefaultRow(cells, marks, separator);
 
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   for (const std::string& cell : cells) CheckField(cell, separator);

@@ -170,23 +170,33 @@ int Run(ToolSettings settings, const ToolStreams& streams) {
 
 }  // namespace
 
-int RunTool(const ToolSettings& settings, const ToolStreams& streams) {
+int FaultStatus(std::FILE* messages) {
+  int status = kBadInput;
+  const char* message = "";  // the handled exception lives until the caller's handler ends
   try {
-    return Run(settings, streams);
+    throw;
   } catch (const UsageError& e) {
-    std::fprintf(streams.messages, "terrak-batch: %s\n", e.what());
-    return kBadUsage;
+    status = kBadUsage;
+    message = e.what();
   } catch (const InputError& e) {
-    std::fprintf(streams.messages, "terrak-batch: %s\n", e.what());
-    return kBadInput;
+    message = e.what();
   } catch (const OutputError& e) {
-    std::fprintf(streams.messages, "terrak-batch: %s\n", e.what());
-    return kCannotWrite;
+    status = kCannotWrite;
+    message = e.what();
   } catch (const std::exception& e) {
     // Nothing else is expected; should a library throw all the same, the run ends as bad input
     // with its message rather than an abort.
-    std::fprintf(streams.messages, "terrak-batch: %s\n", e.what());
-    return kBadInput;
+    message = e.what();
+  }
+  std::fprintf(messages, "terrak-batch: %s\n", message);
+  return status;
+}
+
+int RunTool(const ToolSettings& settings, const ToolStreams& streams) {
+  try {
+    return Run(settings, streams);
+  } catch (...) {
+    return FaultStatus(streams.messages);
   }
 }
 

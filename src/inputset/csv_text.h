@@ -1,6 +1,9 @@
-// CSV as Terrak writes it, for terrak-batch's output and the sweep window's points alike: a
-// field is quoted when it holds the separator, a quote or a line break, a quote inside doubled
-// (RFC 4180); every line ends with kCsvLineEnd.
+// CSV as Terrak writes it, for terrak-batch's output and the sweep window's points alike: one
+// quoting rule for every cell, whatever its kind (a number's text, an item's name, true or
+// false): a field is quoted when it holds the separator, a quote or a line break, a quote inside
+// doubled (RFC 4180); every line ends with kCsvLineEnd. So any separator but a quote or a line
+// break gives a file that reads back as written, a letter or a digit included. terrak-batch's
+// row writer is a faster form of AppendCsvLine (batch/fast/csv_row_bytes.h), held to its bytes.
 #pragma once
 
 #include <span>

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "calc/control_names.h"
+#include "inputset/cells.h"
+#include "inputset/columns.h"
 #include "inputset/items.h"
 #include "inputset/json_object.h"
 #include "inputset/keys.h"
@@ -83,20 +85,18 @@ std::string WriteSavedFile(const InputSet& set) {
   object[KeyOf(kFormatKey)] = kFormatName;
   object[KeyOf(kVersionKey)] = kFormatVersion;
   object[KeyOf(kDecimalMarkKey)] = std::string(1, set.decimal_mark);
-  for (int i = 0; i < kInputCount; ++i) {
-    const auto input = static_cast<Field>(i);
-    object[KeyOf(Key(input))] = set.Text(input);
+  // Every input by the columns' model, each in its kind: a switch a JSON literal, all else a
+  // string.
+  const InputSetRow row(set);
+  for (const Column& column : kInputColumns) {
+    const Cell cell = CellOf(column, row);
+    nlohmann::ordered_json& member = object[KeyOf(ColumnName(column))];
+    if (cell.kind == CellKind::Boolean) {
+      member = cell.text == SwitchWord(true);
+    } else {
+      member = std::string(cell.text);
+    }
   }
-  for (int i = 0; i < kChoiceCount; ++i) {
-    const auto choice = static_cast<Choice>(i);
-    object[KeyOf(Key(choice))] = ItemName(choice, set.Chosen(choice));
-  }
-  for (int i = 0; i < kSwitchCount; ++i) {
-    const auto check = static_cast<Switch>(i);
-    object[KeyOf(Key(check))] = set.Checked(check);
-  }
-  object[KeyOf(kProtectionLevelKey)] = LevelName(set.protection_level);
-  object[KeyOf(kObjectNameKey)] = set.object_name;
   // A text that is not UTF-8 cannot come from the window; should one come all the same, its bad
   // bytes are written as U+FFFD rather than failing the save.
   return object.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

@@ -6,6 +6,8 @@
 
 #include "calc/control_names.h"
 #include "calc/sweep_grid.h"
+#include "inputset/cells.h"
+#include "inputset/columns.h"
 #include "inputset/csv_text.h"
 #include "inputset/items.h"
 #include "inputset/keys.h"
@@ -27,11 +29,8 @@ QString FromView(std::string_view text) {
 // A sweep of the main window's inputs as they were when it was prepared.
 class FormSweepJob : public SweepJob {
  public:
-  FormSweepJob(const InputSet& inputs, Field input, std::vector<std::string> texts,
-               std::vector<std::pair<QString, QString>> fixed_inputs)
-      : computation_(WindowOf(inputs), input, std::move(texts)),
-        inputs_(inputs),
-        fixed_inputs_(std::move(fixed_inputs)) {}
+  FormSweepJob(const InputSet& inputs, Field input, std::vector<std::string> texts)
+      : computation_(WindowOf(inputs), input, std::move(texts)), inputs_(inputs) {}
 
   std::size_t Count() const override { return computation_.Count(); }
   std::size_t Done() const override { return computation_.Done(); }
@@ -52,7 +51,7 @@ class FormSweepJob : public SweepJob {
       run.error =
           QStringLiteral("Расчет прерван: %1").arg(QString::fromStdString(computation_.Failure()));
     }
-    run.fixed_inputs = std::move(fixed_inputs_);
+    run.inputs = inputs_;
     const ReadInputs& read = computation_.Read();
     for (Field field : read.fields) {
       run.fixed_captions << QStringLiteral("%1: %2").arg(
@@ -72,7 +71,27 @@ class FormSweepJob : public SweepJob {
  private:
   SweepComputation computation_;
   const InputSet inputs_;
-  std::vector<std::pair<QString, QString>> fixed_inputs_;
+};
+
+// A point as the columns read it: the swept input's text at the point, the others as they were
+// when the sweep was prepared, the point's results and error.
+class PointRow {
+ public:
+  PointRow(const InputSet& inputs, Field swept, const SweepPoint& point)
+      : inputs_(inputs), swept_(swept), point_(point) {}
+  std::string_view Text(Field field) const {
+    if (field == swept_) return point_.input;
+    return IsResult(field) ? point_.Result(field) : inputs_.Text(field);
+  }
+  const InputSet& Set() const { return inputs_; }
+  const std::string* Error() const { return point_.Failed() ? &point_.error : nullptr; }
+  std::string_view CheckText(Column::Kind) const { return {}; }
+  std::string_view CarriedText(std::size_t) const { return {}; }
+
+ private:
+  const InputSet& inputs_;
+  const Field swept_;
+  const SweepPoint& point_;
 };
 
 }  // namespace
@@ -107,25 +126,12 @@ std::unique_ptr<SweepJob> FormSweepHost::Prepare(Field input, const QString& fro
   }
   // Taken here, on the window's thread; the computation sees only this copy.
   WindowAdapter window(form_);
-  const InputSet inputs = TakeInputSet(window, terrak::DecimalMark());
+  InputSet inputs = TakeInputSet(window, terrak::DecimalMark());
+  // Beside the controls, as a saved set has them: the level the checks judge by, the object.
+  inputs.protection_level = form_.Level();
+  inputs.object_name = form_.ObjectName().toStdString();
 
-  std::vector<std::pair<QString, QString>> fixed;
-  for (int i = 0; i < kInputCount; ++i) {
-    const auto field = static_cast<Field>(i);
-    if (field != input) {
-      fixed.emplace_back(Key(field), QString::fromStdString(inputs.Text(field)));
-    }
-  }
-  for (int i = 0; i < kChoiceCount; ++i) {
-    const auto choice = static_cast<Choice>(i);
-    fixed.emplace_back(FromView(terrak::Key(choice)),
-                       FromView(ItemName(choice, inputs.Chosen(choice))));
-  }
-  for (int i = 0; i < kSwitchCount; ++i) {
-    const auto check = static_cast<Switch>(i);
-    fixed.emplace_back(FromView(terrak::Key(check)), inputs.Checked(check) ? "true" : "false");
-  }
-  return std::make_unique<FormSweepJob>(inputs, input, std::move(grid), std::move(fixed));
+  return std::make_unique<FormSweepJob>(inputs, input, std::move(grid));
 }
 
 void FormSweepHost::WatchInputs(QObject* receiver, std::function<void()> changed) {
@@ -134,25 +140,11 @@ void FormSweepHost::WatchInputs(QObject* receiver, std::function<void()> changed
 
 QByteArray FormSweepHost::PointsCsv(Field input, const SweepRun& run) const {
   const char separator = CsvSeparatorFor(terrak::DecimalMark());
-  std::vector<std::string> header{std::string(terrak::Key(input))};
-  for (int i = kInputCount; i < kFieldCount; ++i) {
-    header.emplace_back(terrak::Key(static_cast<Field>(i)));
-  }
-  header.emplace_back(kErrorKey);
-  for (const auto& [key, text] : run.fixed_inputs) header.push_back(key.toStdString());
-
+  const std::vector<Column> columns = SweepColumns(input);
   std::string csv;
-  const auto add_line = [&](const std::vector<std::string>& fields) {
-    const std::vector<std::string_view> views(fields.begin(), fields.end());
-    AppendCsvLine(csv, views, separator);
-  };
-  add_line(header);
+  AppendCsvHeader(csv, columns, {}, separator);
   for (const SweepPoint& point : run.points) {
-    std::vector<std::string> row{point.input};
-    row.insert(row.end(), point.results.begin(), point.results.end());
-    row.push_back(point.error);
-    for (const auto& [key, text] : run.fixed_inputs) row.push_back(text.toStdString());
-    add_line(row);
+    AppendCsvRow(csv, columns, PointRow(run.inputs, input, point), separator);
   }
   return QByteArray::fromStdString(csv);
 }

@@ -15,6 +15,7 @@
 
 #include "calc/grounding_window.h"
 #include "calc/sweep_run.h"
+#include "inputset/input_set.h"
 
 class QObject;
 class QWidget;
@@ -37,9 +38,9 @@ struct SweepRun {
   QStringList independent_formulas;
   // The points of the range: more than `points` holds when the user stopped the computation.
   std::size_t planned = 0;
-  // The other inputs, fixed for every point: key and text (a choice by its item name, a switch
-  // as "true" or "false").
-  std::vector<std::pair<QString, QString>> fixed_inputs;
+  // The main window's inputs the points were computed around: every input but the swept one
+  // stayed fixed.
+  InputSet inputs;
   // The fixed inputs the calculation read, for people: "Глубина, м: 0,8", "Заземлитель:
   // Горизонтальный".
   QStringList fixed_captions;
@@ -77,9 +78,10 @@ class SweepHost {
   // with the reason in `error`, when the range is refused.
   virtual std::unique_ptr<SweepJob> Prepare(Field input, const QString& from, const QString& to,
                                             const QString& step, QString* error) = 0;
-  // The points of a run as CSV, written as terrak-batch writes it: the swept input, every result
-  // text, the message of a point that failed, then the inputs that stayed fixed; ";" between
-  // fields where the decimal mark is a comma.
+  // The points of a run as CSV, written as terrak-batch writes these columns
+  // (inputset/columns.h, SweepColumns): the swept input, every result text, the message of a
+  // point that failed, then the inputs that stayed fixed; ";" between fields where the decimal
+  // mark is a comma.
   virtual QByteArray PointsCsv(Field input, const SweepRun& run) const = 0;
   // Calls `changed` on the user-interface thread whenever an input of the main window changes,
   // as long as `receiver` lives.

@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "batch_program.h"
 #include "calc/control_names.h"
 #include "inputset/defaults.h"
 #include "inputset/saved_file.h"
@@ -33,20 +34,6 @@ Q_DECLARE_METATYPE(terrak::Setting)
 
 namespace terrak {
 namespace {
-
-struct BatchRun {
-  int exit_code = -1;
-  QByteArray out;
-  QString err;
-};
-
-BatchRun RunBatch(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(TERRAK_BATCH_PROGRAM), arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
-}
 
 void SetText(QLineEdit* edit, const QString& text) {
   edit->setText(QString(text).replace(',', QChar(DecimalMark())));

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,12 +60,11 @@ template <std::size_t N>
   return stands;
 }
 
-// Every cell through the quoting rules, into room reserved for the row's longest form, then
-// cut to what it took; a cell for which is_word(i) holds (an item's name, true or false) is
-// written as it is, never quoted. Out of line: a row seldom needs it.
-template <std::size_t N, typename IsWord>
+// Every cell through the quoting rule, into room reserved for the row's longest form, then cut
+// to what it took. Out of line: a row seldom needs it.
+template <std::size_t N>
 [[gnu::noinline]] void AppendQuotedCsvRow(std::string& out, char separator,
-                                          std::span<const CellText, N> cells, IsWord is_word) {
+                                          std::span<const CellText, N> cells) {
   std::size_t room = cells.size();
   for (const CellText& cell : cells) room += CsvFieldRoom(cell.size);
   const std::size_t start = out.size();
@@ -74,13 +72,7 @@ template <std::size_t N, typename IsWord>
   char* const begin = out.data() + start;
   char* end = begin;
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    const std::string_view text(cells[i].data, cells[i].size);
-    if (is_word(i)) {
-      std::memcpy(end, text.data(), text.size());
-      end += text.size();
-    } else {
-      end = PutCsvField(end, text, separator);
-    }
+    end = PutCsvField(end, std::string_view(cells[i].data, cells[i].size), separator);
     *end++ = separator;
   }
   end[-1] = kCsvLineEnd[0];

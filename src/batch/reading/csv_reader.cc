@@ -10,7 +10,7 @@
 namespace terrak::batch {
 
 void CsvReader::Fail(std::int64_t line, const std::string& what) const {
-  throw InputError(input_.Name() + ":" + std::to_string(line) + ": " + what);
+  throw InputError(PlaceOf(input_.Name(), line), what);
 }
 
 bool CsvReader::Next(std::vector<std::string>& fields) {

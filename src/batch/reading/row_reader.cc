@@ -36,10 +36,8 @@ const InputSet& RowReader::Read(const UnreadRow& row) {
         break;
     }
   } catch (const InputSetProblem& problem) {
-    std::string where = file.name;
-    if (file.format != TextFormat::SavedFile) where += ":" + std::to_string(row.line);
     throw InputError(
-        where + ": " +
+        RowPlace(row),
         ProblemText(problem, file.format == TextFormat::Csv ? Notation::Csv : Notation::Json));
   }
   return set_;

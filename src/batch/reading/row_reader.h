@@ -15,7 +15,7 @@ class RowReader {
  public:
   explicit RowReader(const InputSet& defaults) : defaults_(defaults), set_(defaults) {}
 
-  // The row's input set, valid until the next call. Throws InputError naming the file and line.
+  // The row's input set, valid until the next call. Throws InputError at the row's place.
   const InputSet& Read(const UnreadRow& row);
 
  private:

@@ -33,6 +33,9 @@ struct Chunk {
   int taken_by = 0;  // the thread that took it from the source, and whose spare it becomes again
 };
 
+// The source's next row; false when it has no more, or failed: then `source_error` says why.
+bool NextRow(RowSource& source, UnreadRow& row, std::optional<std::string>& source_error);
+
 // Reads the next chunk; false when the source has no more, or failed (`source_error`).
 bool FillChunk(RowSource& source, Chunk& chunk, std::optional<std::string>& source_error);
 

@@ -6,19 +6,6 @@
 
 namespace terrak::batch {
 
-// Appended piece by piece: GCC 12 at -O3 warns, wrongly, of an overlapping copy in
-// ":" + std::to_string(...) (GCC bug 105329).
-std::string RowPlace(const UnreadRow& row) {
-  if (row.file == nullptr) return "";
-  std::string place = row.file->name;
-  if (row.file->format != TextFormat::SavedFile) {
-    place += ':';
-    place += std::to_string(row.line);
-  }
-  place += ": ";
-  return place;
-}
-
 namespace {
 
 // As the results are written: eight decimals.
@@ -56,11 +43,6 @@ void RowComputer::CarriedCells(const UnreadRow& row, std::vector<std::string_vie
     cells.push_back(column && *column < row.record.size() ? row.record[*column]
                                                           : std::string_view());
   }
-}
-
-std::string RowComputer::Unplaced(const std::string& message, const UnreadRow& row) {
-  const std::string place = RowPlace(row);
-  return message.rfind(place, 0) == 0 ? message.substr(place.size()) : message;
 }
 
 void RowComputer::Compute(Chunk& chunk, Workspace& workspace) const {

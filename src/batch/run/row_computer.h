@@ -22,10 +22,6 @@
 
 namespace terrak::batch {
 
-// "in.csv:12: ", where a row came from, for a message about it; "" for a sweep's point of the
-// defaults.
-std::string RowPlace(const UnreadRow& row);
-
 // The method checks and the cross-check of a run that went through, as the output's cells.
 class ChecksListener : public CalculationListener {
  public:
@@ -74,7 +70,7 @@ class RowComputer {
         set = &workspace.reader.Read(row);
       } catch (const InputError& e) {
         if (!keep_going_) throw;
-        error = Unplaced(e.what(), row);
+        error = e.Reason();
       }
       if (set == nullptr) {
         workspace.window.Start(workspace.defaults);
@@ -111,7 +107,6 @@ class RowComputer {
 
  private:
   static void CarriedCells(const UnreadRow& row, std::vector<std::string_view>& cells);
-  static std::string Unplaced(const std::string& message, const UnreadRow& row);
 
   RowWriter writer_;
   InputSet defaults_;

@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "batch/errors.h"
+#include "batch/run/chunk.h"
 #include "batch/run/pipeline.h"
 #include "batch/run/row_computer.h"
 #include "batch/run/summary_writer.h"
@@ -29,17 +29,8 @@ Summary RunRows(RowSource& source, const RunSettings& settings, ByteSink& sink) 
     UnreadRow row;
     Workspace workspace = computer.NewWorkspace();
     for (;;) {
-      bool more = true;
-      try {
-        more = source.Next(row);
-      } catch (const InputError& e) {
-        source_error = e.what();
-        more = false;
-      } catch (const std::exception& e) {
-        source_error = std::string("cannot read the input: ") + e.what();
-        more = false;
-      }
-      const bool added = more && computer.Add(row, workspace, pending);
+      const bool added =
+          NextRow(source, row, source_error) && computer.Add(row, workspace, pending);
       if (!added || pending.output.size() >= kFlushBytes) {
         if (!writer.Write(pending)) break;
         pending.output.clear();

@@ -15,7 +15,7 @@ void FileRows::Start() {
 }
 
 void FileRows::Fail(const std::string& what) const {
-  throw InputError(input_->Name() + ": " + what);
+  throw InputError(PlaceOf(input_->Name()), what);
 }
 
 bool FileRows::Open() {
@@ -41,7 +41,7 @@ bool FileRows::Open() {
     try {
       opened->columns.emplace(names, strict_);
     } catch (const InputSetProblem& problem) {
-      throw InputError(opened->name + ":" + std::to_string(csv_->RecordLine()) + ": " +
+      throw InputError(PlaceOf(opened->name, csv_->RecordLine()),
                        ProblemText(problem, Notation::Csv));
     }
     const CsvColumns& columns = *opened->columns;
@@ -61,9 +61,9 @@ bool FileRows::Open() {
         for (const CarriedColumn& carried : carried_)
           known = known || carried.name == columns.Name(i);
         if (!known) {
-          throw InputError(input_->Name() + ":" + std::to_string(csv_->RecordLine()) +
-                           ": column '" + columns.Name(i) +
-                           "' is not in the first file's header, so its cells have no column");
+          throw InputError(PlaceOf(input_->Name(), csv_->RecordLine()),
+                           "column '" + columns.Name(i) +
+                               "' is not in the first file's header, so its cells have no column");
         }
       }
     }
@@ -125,15 +125,15 @@ bool FileRows::NextJsonLine(UnreadRow& row) {
       row.line = ++line_;
       for (; c >= 0 && c != '\n'; c = input_->Get()) {
         if (row.json.size() == kMaxJsonLineBytes) {
-          throw InputError(input_->Name() + ":" + std::to_string(line_) + ": a line longer than " +
-                           std::to_string(kMaxJsonLineBytes) + " bytes");
+          throw InputError(PlaceOf(input_->Name(), line_),
+                           "a line longer than " + std::to_string(kMaxJsonLineBytes) + " bytes");
         }
         row.json.push_back(static_cast<char>(c));
       }
       if (row.json.find_first_not_of(" \t\r") != std::string::npos) return true;
     }
   } catch (const UndecodableByte& e) {
-    throw InputError(input_->Name() + ":" + std::to_string(reading) + ": " + e.what());
+    throw InputError(PlaceOf(input_->Name(), reading), e.what());
   }
 }
 

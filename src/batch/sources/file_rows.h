@@ -11,6 +11,7 @@
 #include "batch/reading/csv_reader.h"
 #include "batch/sources/row_source.h"
 #include "batch/text_format.h"
+#include "inputset/columns.h"
 
 namespace terrak::batch {
 
@@ -32,14 +33,6 @@ struct InputFile {
   TextEncoding encoding = TextEncoding::Utf8;  // of CSV and JSON Lines
   // When set, the bytes come from here instead of the path, which then only names them.
   ByteInput::ReadSome read_some;
-};
-
-// A column of the input that names no key, carried through to the output unchanged.
-struct CarriedColumn {
-  std::string name;
-  std::string after;  // the known key before it in its header; "" when it comes first
-
-  friend bool operator==(const CarriedColumn&, const CarriedColumn&) = default;
 };
 
 // The rows of the files in turn. A CSV file must have a header and at least one row; a JSON

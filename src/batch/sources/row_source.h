@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/errors.h"
 #include "batch/reading/csv_reader.h"
 #include "batch/text_format.h"
 #include "inputset/csv_columns.h"
@@ -35,6 +36,13 @@ struct UnreadRow {
   std::string json;                 // a JSON object: a line of JSON Lines, or a saved file's bytes
   std::unique_ptr<InputSet> point;  // a sweep's point, made already
 };
+
+// "in.csv:12: ", where a row came from, for a message about it ("site.terrak: " for a saved
+// file, which is one row); "" for a sweep's point of the defaults.
+inline std::string RowPlace(const UnreadRow& row) {
+  if (row.file == nullptr) return "";
+  return PlaceOf(row.file->name, row.file->format != TextFormat::SavedFile ? row.line : 0);
+}
 
 class RowSource {
  public:

@@ -2,13 +2,8 @@
 
 namespace terrak::batch {
 
-void AppendCsvRow(std::string& out, char separator, std::span<const CellText> texts,
-                  std::span<const CellKind> kinds) {
-  if (!AppendPlainCsvRow(out, separator, texts)) {
-    AppendQuotedCsvRow(out, separator, texts, [kinds](std::size_t i) {
-      return kinds[i] == CellKind::Word || kinds[i] == CellKind::Boolean;
-    });
-  }
+void AppendCsvCells(std::string& out, char separator, std::span<const CellText> texts) {
+  if (!AppendPlainCsvRow(out, separator, texts)) AppendQuotedCsvRow(out, separator, texts);
 }
 
 }  // namespace terrak::batch

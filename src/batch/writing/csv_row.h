@@ -1,5 +1,5 @@
-// An output row's cells, as the CSV writer and the JSON Lines writer take them: each cell's text
-// and what kind of value it is.
+// An output row's cells as one line of CSV: the one writer's bytes (AppendCsvLine,
+// inputset/csv_text.h) by its fast form, the row copied whole when it needs no quotes.
 #pragma once
 
 #include <span>
@@ -9,16 +9,7 @@
 
 namespace terrak::batch {
 
-enum class CellKind : unsigned char {
-  Text,     // any text: quoted in CSV when it must be, a string in JSON
-  Word,     // an item's name: never quoted in CSV, a string in JSON
-  Boolean,  // "true" or "false": a word in CSV, a literal in JSON
-  Null,     // nothing, its text empty: an empty cell in CSV, null in JSON
-};
-
-// One line of CSV, its line break included: each cell quoted only when it must be. As many kinds
-// as texts.
-void AppendCsvRow(std::string& out, char separator, std::span<const CellText> texts,
-                  std::span<const CellKind> kinds);
+// One line of CSV, its line break included: each cell quoted only when it must be.
+void AppendCsvCells(std::string& out, char separator, std::span<const CellText> texts);
 
 }  // namespace terrak::batch

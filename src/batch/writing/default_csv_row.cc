@@ -2,61 +2,40 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
-#include <string_view>
-#include <vector>
+#include <utility>
 
 #include "batch/fast/csv_row_bytes.h"
-#include "calc/control_names.h"
-#include "inputset/items.h"
+#include "inputset/cells.h"
 
 namespace terrak::batch {
 namespace {
 
-// The inputs' texts, the choices, the switches, the level, the object's name, the results, the
-// four check cells and the error: as DefaultColumns lays them out.
-constexpr std::size_t kChoicesAt = kInputCount;
-constexpr std::size_t kLevelAt = kChoicesAt + kChoiceCount + kSwitchCount;
-constexpr std::size_t kCount = kFieldCount + kChoiceCount + kSwitchCount + 2 + 4 + 1;
+constexpr std::size_t kCount = kDefaultColumnCount;
 
-// Item names, the switches' words and the level are written as they are, never quoted.
-constexpr bool IsWord(std::size_t i) {
-  return i >= kChoicesAt && i <= kLevelAt;
+// A cell by the model, its column a constant: CellOf folds to the one case it takes.
+template <std::size_t I>
+[[gnu::always_inline]] inline CellText CellAt(const RowValues& row) {
+  const std::string_view text = CellOf(kDefaultColumns[I], row).text;
+  return {text.data(), text.size()};
+}
+
+template <std::size_t... I>
+[[gnu::always_inline]] inline void FillCells(std::array<CellText, kCount>& cells,
+                                             const RowValues& row, std::index_sequence<I...>) {
+  ((cells[I] = CellAt<I>(row)), ...);
 }
 
 }  // namespace
 
-bool AreDefaultColumns(std::span<const OutputColumn> columns) {
-  static const std::vector<OutputColumn> kDefault = DefaultColumns({});
-  return kDefault.size() == kCount &&
-         std::equal(columns.begin(), columns.end(), kDefault.begin(), kDefault.end());
+bool AreDefaultColumns(std::span<const Column> columns) {
+  return std::equal(columns.begin(), columns.end(), kDefaultColumns.begin(), kDefaultColumns.end());
 }
 
 void AppendDefaultCsvRow(std::string& out, char separator, const RowValues& row) {
   std::array<CellText, kCount> cells;
-  std::size_t n = 0;
-  const auto add = [&](std::string_view text) { cells[n++] = {text.data(), text.size()}; };
-  const InputSet& set = row.window.Set();
-  for (int i = 0; i < kInputCount; ++i) add(row.window.Shown(static_cast<Field>(i)));
-  for (int i = 0; i < kChoiceCount; ++i) {
-    const auto choice = static_cast<Choice>(i);
-    add(ItemName(choice, set.Chosen(choice)));
-  }
-  for (int i = 0; i < kSwitchCount; ++i) {
-    add(SwitchWord(set.Checked(static_cast<Switch>(i))));
-  }
-  add(LevelName(set.protection_level));
-  add(set.object_name);
-  for (int i = kInputCount; i < kFieldCount; ++i) add(row.window.Shown(static_cast<Field>(i)));
-  add(CheckCell(row.checks, &RowChecks::codes));
-  add(CheckCell(row.checks, &RowChecks::independent));
-  add(CheckCell(row.checks, &RowChecks::formula));
-  add(CheckCell(row.checks, &RowChecks::rod_independent));
-  add(row.error ? std::string_view(*row.error) : std::string_view());
+  FillCells(cells, row, std::make_index_sequence<kCount>());
   const std::span<const CellText, kCount> view(cells);
-  if (!AppendPlainCsvRow(out, separator, view)) {
-    AppendQuotedCsvRow(out, separator, view, [](std::size_t i) { return IsWord(i); });
-  }
+  if (!AppendPlainCsvRow(out, separator, view)) AppendQuotedCsvRow(out, separator, view);
 }
 
 }  // namespace terrak::batch

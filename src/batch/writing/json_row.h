@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "batch/writing/csv_row.h"
+#include "batch/fast/csv_row_bytes.h"
 #include "batch/writing/row_output.h"
+#include "inputset/cells.h"
 
 namespace terrak::batch {
 

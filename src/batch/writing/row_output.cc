@@ -6,14 +6,10 @@
 #include "batch/writing/csv_row.h"
 #include "batch/writing/default_csv_row.h"
 #include "batch/writing/json_row.h"
-#include "calc/control_names.h"
-#include "inputset/csv_text.h"
-#include "inputset/items.h"
+#include "inputset/cells.h"
 
 namespace terrak::batch {
 namespace {
-
-using Kind = OutputColumn::Kind;
 
 // The style with its columns worked out: the default ones when it names none.
 OutputStyle Resolved(OutputStyle style) {
@@ -26,12 +22,8 @@ OutputStyle Resolved(OutputStyle style) {
 std::string HeaderLine(const OutputStyle& style) {
   if (style.format != TextFormat::Csv) return "";
   const OutputStyle resolved = Resolved(style);
-  std::vector<std::string_view> names;
-  for (const OutputColumn& column : resolved.columns) {
-    names.push_back(ColumnName(column, resolved.carried));
-  }
   std::string line;
-  AppendCsvLine(line, names, style.separator);
+  AppendCsvHeader(line, resolved.columns, resolved.carried, style.separator);
   return line;
 }
 
@@ -53,63 +45,13 @@ void RowWriter::Append(std::string& out, const RowValues& row) const {
   const std::size_t count = style_.columns.size();
   texts.resize(count);
   kinds.resize(count);
-  const InputSet& set = row.window.Set();
   for (std::size_t i = 0; i < count; ++i) {
-    const OutputColumn& column = style_.columns[i];
-    CellKind kind = CellKind::Text;
-    std::string_view text;
-    switch (column.kind) {
-      case Kind::Input:
-      case Kind::Result:
-        text = row.window.Shown(static_cast<Field>(column.index));
-        break;
-      case Kind::Choice: {
-        const auto choice = static_cast<Choice>(column.index);
-        text = ItemName(choice, set.Chosen(choice));
-        kind = CellKind::Word;
-        break;
-      }
-      case Kind::Switch:
-        text = SwitchWord(set.Checked(static_cast<Switch>(column.index)));
-        kind = CellKind::Boolean;
-        break;
-      case Kind::ProtectionLevel:
-        text = LevelName(set.protection_level);
-        kind = CellKind::Word;
-        break;
-      case Kind::ObjectName:
-        text = set.object_name;
-        break;
-      case Kind::Checks:
-        text = CheckCell(row.checks, &RowChecks::codes);
-        break;
-      case Kind::IndependentResistance:
-        text = CheckCell(row.checks, &RowChecks::independent);
-        break;
-      case Kind::IndependentFormula:
-        text = CheckCell(row.checks, &RowChecks::formula);
-        break;
-      case Kind::RodIndependentResistance:
-        text = CheckCell(row.checks, &RowChecks::rod_independent);
-        break;
-      case Kind::Error:
-        if (row.error) {
-          text = *row.error;
-        } else {
-          kind = CellKind::Null;
-        }
-        break;
-      case Kind::Carried: {
-        const auto c = static_cast<std::size_t>(column.index);
-        if (c < row.carried.size()) text = row.carried[c];
-        break;
-      }
-    }
-    texts[i] = {text.data(), text.size()};
-    kinds[i] = kind;
+    const Cell cell = CellOf(style_.columns[i], row);
+    texts[i] = {cell.text.data(), cell.text.size()};
+    kinds[i] = cell.kind;
   }
   if (style_.format == TextFormat::Csv) {
-    AppendCsvRow(out, style_.separator, texts, kinds);
+    AppendCsvCells(out, style_.separator, texts);
   } else {
     AppendJsonRow(out, json_keys_, texts, kinds);
   }

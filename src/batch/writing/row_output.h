@@ -1,7 +1,8 @@
-// The rows a batch writes, column by column (output_columns.h): every input's text after the run
-// (a strip's written-back diameter included), every result's text as the window shows it, the
-// method checks and the independent values, the error's message, and the input's own columns
-// carried through.
+// The rows a batch writes, column by column (the model's columns, inputset/columns.h, or those
+// --columns names): every input's text after the run (a strip's written-back diameter
+// included), every result's text as the window shows it, the method checks and the independent
+// values, the error's message, and the input's own columns carried through. Each cell is the
+// model's (inputset/cells.h); a CSV line goes through the one quoting rule (inputset/csv_text.h).
 #pragma once
 
 #include <optional>
@@ -13,6 +14,7 @@
 #include "batch/sources/file_rows.h"
 #include "batch/text_format.h"
 #include "batch/writing/output_columns.h"
+#include "inputset/columns.h"
 #include "inputset/set_window.h"
 
 namespace terrak::batch {
@@ -23,7 +25,7 @@ struct OutputStyle {
 
   TextFormat format = TextFormat::Csv;
   char separator = ',';
-  std::vector<OutputColumn> columns;   // none: DefaultColumns(carried)
+  std::vector<Column> columns;         // none: DefaultColumns(carried)
   std::vector<CarriedColumn> carried;  // the input's columns that name no key
 };
 
@@ -35,21 +37,35 @@ struct RowChecks {
   std::string rod_independent;
 };
 
-// One of the checks' cells: empty when the row has none.
-inline std::string_view CheckCell(const RowChecks* checks, const std::string RowChecks::*cell) {
-  return checks != nullptr ? std::string_view(checks->*cell) : std::string_view();
-}
-
-// A switch's cell.
-constexpr std::string_view SwitchWord(bool checked) {
-  return checked ? "true" : "false";
-}
-
+// A batch row after its run, as the writer takes it.
 struct RowValues {
   const InputSetWindow& window;
   const std::optional<std::string>& error;
   const RowChecks* checks = nullptr;               // none: their cells are empty
   std::span<const std::string_view> carried = {};  // by the carried columns; "" beyond them
+
+  // As the columns read a row (inputset/cells.h).
+  std::string_view Text(Field field) const { return window.Shown(field); }
+  const InputSet& Set() const { return window.Set(); }
+  const std::string* Error() const { return error ? &*error : nullptr; }
+  std::string_view CheckText(Column::Kind kind) const {
+    if (checks == nullptr) return {};
+    switch (kind) {
+      case Column::Kind::Checks:
+        return checks->codes;
+      case Column::Kind::IndependentResistance:
+        return checks->independent;
+      case Column::Kind::IndependentFormula:
+        return checks->formula;
+      case Column::Kind::RodIndependentResistance:
+        return checks->rod_independent;
+      default:
+        return {};
+    }
+  }
+  std::string_view CarriedText(std::size_t i) const {
+    return i < carried.size() ? carried[i] : std::string_view();
+  }
 };
 
 // The first line of the output: the CSV header; nothing for JSON Lines.

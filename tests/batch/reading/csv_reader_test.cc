@@ -12,21 +12,11 @@
 
 #include "batch/errors.h"
 #include "inputset/csv_text.h"
+#include "read_csv.h"
 #include "temp_folder.h"
 
 namespace terrak::batch {
 namespace {
-
-std::vector<std::vector<std::string>> ReadAll(const TempFolder& folder, const std::string& bytes,
-                                              char separator) {
-  const std::string path = folder.Write("in.csv", bytes);
-  ByteInput input(path);
-  CsvReader reader(input, separator);
-  std::vector<std::vector<std::string>> records;
-  std::vector<std::string> fields;
-  while (reader.Next(fields)) records.push_back(fields);
-  return records;
-}
 
 TEST(Csv, FieldsRoundTripWithEverySeparator) {
   const std::vector<std::string> fields = {
