@@ -11,33 +11,38 @@
 namespace terrak {
 
 // Severity and marked result fields per code. A check marks the fields that show the value it
-// questions, not every field computed from that value.
+// questions, not every field computed from that value. The fields go by their Field names; the
+// total is marked as the main resistance's only "without rods", when it shows that resistance.
 //
-// code                   severity                                   marks
-// column-clamped         warning when a clamped current is ≤ 5 kA:  Edit8, Edit9 (main);
-//                        the 10 kA column's coefficient is lower    Edit14, Edit18, Edit19
-//                        than a smaller current's, so the impulse   (rod)
-//                        resistance is low; note when only above
-//                        85 kA: the 80 kA column errs high, safe
-// hidden-inputs-used     warning when n·η ≠ 1 (the shown impulse    Edit8, Edit9
-//                        value is divided by it), note otherwise
-//                        (only the table's row depends on L)
-// one-ray                warning: one ray's R stands for the star   Edit22, Edit19 without rods
-// no-utilization-factor  warning: independent rays give too low R   Edit9
-// rod-factor-fallback    warning: the factor used has no basis      Edit21, Edit19
-// ray-too-short          warning: formula outside its range         Edit22, Edit19 without rods
-// contour-small          warning: formula outside its range         Edit22, Edit19 without rods
-// vertical-depth         warning when the cross-check disagrees or  Edit22, Edit19 without rods
-//                        L/d' < 20, note otherwise
-// rod-depth              warning when the cross-check disagrees,    Edit20
-//                        note otherwise
-// rods-no-group-factor   note: the group factor enters the total;   Edit7, Edit18
-//                        only the current split goes without it
-// strip-equal-area       note: a known simplification; the cross-   Edit22, Edit19 without rods
-//                        check weighs it
-// iec-length, iec-ring   warning: a requirement of the standard     none
-// over-10-ohm            warning: above the recommended value       Edit19
-// shallow                warning: a requirement of the standard     none
+// column-clamped         warning when a clamped current is <= 5 kA: the 10 kA column's
+//                        coefficient is lower than a smaller current's, so the impulse
+//                        resistance is low; note when only above 85 kA: the 80 kA column errs
+//                        high, safe.
+//                        Marks ImpulseCoefficient, MainImpulseResistance (main);
+//                        RodImpulseCoefficient, RodImpulseResistance, TotalResistance (rod).
+// hidden-inputs-used     warning when n·η ≠ 1 (the shown impulse value is divided by it), note
+//                        otherwise (only the table's row depends on L).
+//                        Marks ImpulseCoefficient, MainImpulseResistance.
+// one-ray                warning: one ray's R stands for the star.
+//                        Marks MainResistance, TotalResistance without rods.
+// no-utilization-factor  warning: independent rays give too low R. Marks MainImpulseResistance.
+// rod-factor-fallback    warning: the factor used has no basis.
+//                        Marks RodUtilizationFactor, TotalResistance.
+// ray-too-short          warning: formula outside its range.
+//                        Marks MainResistance, TotalResistance without rods.
+// contour-small          warning: formula outside its range.
+//                        Marks MainResistance, TotalResistance without rods.
+// vertical-depth         warning when the cross-check disagrees or L/d' < 20, note otherwise.
+//                        Marks MainResistance, TotalResistance without rods.
+// rod-depth              warning when the cross-check disagrees, note otherwise.
+//                        Marks RodResistance.
+// rods-no-group-factor   note: the group factor enters the total; only the current split goes
+//                        without it. Marks ElectrodeCurrent, RodImpulseResistance.
+// strip-equal-area       note: a known simplification; the cross-check weighs it.
+//                        Marks MainResistance, TotalResistance without rods.
+// iec-length, iec-ring   warning: a requirement of the standard. Marks none.
+// over-10-ohm            warning: above the recommended value. Marks TotalResistance.
+// shallow                warning: a requirement of the standard. Marks none.
 
 using Q = CheckQuantity;
 
@@ -102,7 +107,7 @@ class CheckFinder {
     return checks_.emplace_back(code, severity);
   }
 
-  // R is shown in Edit22, and in Edit19 too when no rods take that field over.
+  // R is shown as the main resistance, and as the total too when no rods take that field over.
   void MarkMainResistance(MethodCheck& check) const {
     check.Mark(Field::MainResistance);
     if (!input_.Reinforce) check.Mark(Field::TotalResistance);
