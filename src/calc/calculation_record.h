@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/grounding_input.h"
 #include "calc/grounding_result.h"
@@ -19,6 +20,14 @@ struct ImpulseLookup {
   int row = 0;
   int column = 0;
   bool clamped = false;
+};
+
+// What a run read besides its texts' contents, in the order it first read each: the inputs, the
+// choices and the switches that mattered to it.
+struct ReadInputs {
+  std::vector<Field> fields;
+  std::vector<Choice> choices;
+  std::vector<Switch> switches;
 };
 
 struct CalculationRecord {
@@ -41,6 +50,8 @@ struct CalculationRecord {
   // none at all for a listener that keeps no texts.
   std::array<std::optional<std::string>, kFieldCount> read;
   std::array<std::optional<std::string>, kFieldCount> written;
+  // The inputs, choices and switches read, in order; empty for a listener that keeps no texts.
+  ReadInputs first_read;
 };
 
 class CalculationListener {

@@ -18,9 +18,11 @@
 #include <optional>
 #include <utility>
 
+#include "calc/choice_items.h"
 #include "calc/control_names.h"
 #include "calc/go.h"
 #include "calc/grounding_input.h"
+#include "calc/run_recorder.h"
 #include "inputset/defaults.h"
 #include "inputset/window_copy.h"
 #include "numtext/errors.h"
@@ -31,7 +33,6 @@
 #include "ui/combo_box.h"
 #include "ui/doubt_mark.h"
 #include "ui/error_report.h"
-#include "ui/field_tracker.h"
 #include "ui/input_names.h"
 #include "ui/input_set_commands.h"
 #include "ui/num_pad.h"
@@ -97,7 +98,12 @@ QLineEdit* MakeResult(QWidget* parent, const char* name, QRect place, const QStr
 
 TComboBox* MakeComboBox(QWidget* parent, const char* name, QRect place, const QString& caption,
                         TComboBox::Style style) {
-  auto* combo = Named(new TComboBox({"100", "500", "1000"}, style, parent), name, place);
+  // Both soils offer the rods' soil items.
+  QStringList items;
+  for (const ChoiceItem& item : ChoiceItems(Choice::RodSoil)) {
+    items << QString::fromUtf8(item.caption.data(), static_cast<qsizetype>(item.caption.size()));
+  }
+  auto* combo = Named(new TComboBox(items, style, parent), name, place);
   combo->SetItemIndex(0);
   combo->setAccessibleName(caption);
   if (QLineEdit* edit = combo->lineEdit()) edit->setAccessibleName(caption);
@@ -605,7 +611,7 @@ QLineEdit* TForm1::ResultField(Field field) const {
   return findChild<QLineEdit*>(QString::fromLatin1(ControlName(field)));
 }
 
-void TForm1::ShowWrittenResults(const FieldTracker& tracker) {
+void TForm1::ShowWrittenResults(const RunRecorder& tracker) {
   const std::vector<Field>& written = tracker.Written();
   for (int i = static_cast<int>(kFirstResult); i < kFieldCount; ++i) {
     const Field field = static_cast<Field>(i);
@@ -634,7 +640,7 @@ void TForm1::Go() {
   Guarded(reporter_, [&] {
     // Bound inside the guard: a window without a control the calculation needs reports it.
     WindowAdapter adapter(*this);
-    FieldTracker tracker(adapter);
+    RunRecorder tracker(adapter);
     KeepRecord listener;
     calculating_ = true;
     // Runs before an error is reported, so the box opens over the fields as they now stand.

@@ -27,7 +27,7 @@ struct RunChecks;
 class ChecksLine;
 class ChecksPanel;
 class ErrorReporter;
-class FieldTracker;
+class RunRecorder;
 class InputSetCommands;
 class NumPadFilter;
 class ReportDialog;
@@ -203,7 +203,7 @@ class TForm1 : public QMainWindow {
   void BindHandlers();
   void WatchInputs();
   void InputsEdited();
-  void ShowWrittenResults(const FieldTracker& tracker);
+  void ShowWrittenResults(const RunRecorder& tracker);
   // Judges the last run afresh at the level set now, or clears the checks without a run.
   void JudgeRun(bool stale);
   void ShowChecksStale(bool stale);
