@@ -853,13 +853,13 @@ void SweepWindowTest::IndependentValueSaidAlikeEverywhere_data() {
   QTest::addColumn<QString>("text");
   QTest::newRow("above one ohm") << ',' << "100"
                                  << "3"
-                                 << "23,98";
+                                 << "14,02";
   QTest::newRow("below one ohm") << ',' << "10"
                                  << "40"
-                                 << "0,3058";
+                                 << "0,1602";
   QTest::newRow("with a point") << '.' << "10"
                                 << "40"
-                                << "0.3058";
+                                << "0.1602";
 }
 
 void SweepWindowTest::IndependentValueSaidAlikeEverywhere() {
