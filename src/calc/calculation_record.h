@@ -23,6 +23,14 @@ struct ImpulseLookup {
   bool clamped = false;
 };
 
+// What a run read besides its texts' contents, in the order it first read each: the inputs, the
+// choices and the switches that mattered to it.
+struct ReadInputs {
+  std::vector<Field> fields;
+  std::vector<Choice> choices;
+  std::vector<Switch> switches;
+};
+
 struct CalculationRecord {
   TGroundingInput input;
   TGroundingResult result;
@@ -45,6 +53,8 @@ struct CalculationRecord {
   // none at all for a listener that keeps no texts.
   std::array<std::optional<std::string>, kFieldCount> read;
   std::array<std::optional<std::string>, kFieldCount> written;
+  // The inputs, choices and switches read, in order; empty for a listener that keeps no texts.
+  ReadInputs first_read;
 };
 
 class CalculationListener {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calc/check_numbers.h"
+#include "calc/ohms_text.h"
 #include "numtext/numtext.h"
 
 namespace terrak {
@@ -12,10 +13,14 @@ using Q = CheckQuantity;
 
 namespace {
 
+// A level the check carries, as the window captions it; "—" for none.
 std::string_view LevelName(double level) {
-  constexpr std::string_view kNames[] = {"—", "I", "II", "III", "IV"};
-  const int index = static_cast<int>(level);
-  return index >= 1 && index <= 4 ? kNames[index] : kNames[0];
+  for (const ProtectionLevelItem& item : kProtectionLevels) {
+    if (item.level != ProtectionLevel::None && static_cast<double>(item.level) == level) {
+      return item.caption;
+    }
+  }
+  return "—";
 }
 
 // Reads the check's numbers (one the check does not carry reads as NaN and prints "—"),
@@ -33,9 +38,7 @@ class Numbers {
   std::string Centimetres(double metres) const {
     return MessageNumber(metres * 100, 4, true, mark_);
   }
-  std::string Ohms(double value) const {
-    return MessageNumber(value, std::abs(value) < 1 ? 4 : 2, false, mark_);
-  }
+  std::string Ohms(double value) const { return OhmsText(value, mark_); }
   std::string Kiloamperes(double value) const { return MessageNumber(value, 2, false, mark_); }
   std::string Plain(double value) const { return MessageNumber(value, 2, true, mark_); }
   std::string Whole(double value) const { return MessageNumber(value, 0, true, mark_); }
@@ -206,23 +209,6 @@ std::string Shallow(const Numbers& n) {
 }
 
 }  // namespace
-
-std::string MessageNumber(double value, int decimals, bool trimmed) {
-  return MessageNumber(value, decimals, trimmed, DecimalMark());
-}
-
-std::string MessageNumber(double value, int decimals, bool trimmed, char mark) {
-  if (!std::isfinite(value)) return "—";
-  std::string text = FixedText(value, 0, decimals);
-  const std::size_t point = text.find('.');
-  if (point == std::string::npos) return text;
-  if (trimmed) {
-    const std::size_t last = text.find_last_not_of('0');
-    text.erase(last == point ? point : last + 1);
-  }
-  if (point < text.size()) text[point] = mark;
-  return text;
-}
 
 std::string CheckMessage(const MethodCheck& check) {
   return CheckMessage(check, DecimalMark());

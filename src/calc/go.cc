@@ -14,6 +14,7 @@
 #include "calc/impulse_table.h"
 #include "calc/main_electrode.h"
 #include "calc/rods.h"
+#include "calc/run_recorder.h"
 #include "calc/utilization_factors.h"
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
@@ -84,21 +85,35 @@ class Calculation {
             column < 1 || column > 8};
   }
 
-  std::int32_t ReadInteger(Field field) { return TextToInteger(window_.Text(field)); }
-  double ReadReal(Field field) { return Store(TextToReal(window_.Text(field))); }
-  double ReadCentimetres(Field field) {
-    return Store(Extended(TextToReal(window_.Text(field))) / 100);
+  // Each input is read by the reader TakesWholeNumbers names for it.
+  template <Field kField>
+  std::int32_t ReadInteger() {
+    static_assert(TakesWholeNumbers(kField));
+    return TextToInteger(window_.Text(kField));
+  }
+  template <Field kField>
+  long double ReadExtended() {
+    static_assert(!TakesWholeNumbers(kField));
+    return TextToReal(window_.Text(kField));
+  }
+  template <Field kField>
+  double ReadReal() {
+    return Store(ReadExtended<kField>());
+  }
+  template <Field kField>
+  double ReadCentimetres() {
+    return Store(Extended(ReadExtended<kField>()) / 100);
   }
   void Write(Field field, double value, int decimals) {
     window_.SetText(field, FixedText(value, kResultWidth, decimals));
   }
 
   void ReadCommonInputs() {
-    input_.SoilResistivity = ReadInteger(Field::SoilResistivity);
-    input_.Depth = ReadReal(Field::Depth);
-    input_.LightningCurrent = ReadInteger(Field::LightningCurrent);
-    input_.RayCount = ReadInteger(Field::RayCount);
-    input_.RayLength = ReadReal(Field::RayLength);
+    input_.SoilResistivity = ReadInteger<Field::SoilResistivity>();
+    input_.Depth = ReadReal<Field::Depth>();
+    input_.LightningCurrent = ReadInteger<Field::LightningCurrent>();
+    input_.RayCount = ReadInteger<Field::RayCount>();
+    input_.RayLength = ReadReal<Field::RayLength>();
   }
 
   void ReadCrossSection() {
@@ -106,11 +121,11 @@ class Calculation {
                          ? TElectrodeSection::esPipe
                          : TElectrodeSection::esStrip;
     if (input_.Section == TElectrodeSection::esPipe) {
-      input_.ElectrodeDiameter = ReadCentimetres(Field::ElectrodeDiameter);
+      input_.ElectrodeDiameter = ReadCentimetres<Field::ElectrodeDiameter>();
       return;
     }
-    input_.StripThickness = ReadCentimetres(Field::StripThickness);
-    input_.StripWidth = ReadCentimetres(Field::StripWidth);
+    input_.StripThickness = ReadCentimetres<Field::StripThickness>();
+    input_.StripWidth = ReadCentimetres<Field::StripWidth>();
     input_.ElectrodeDiameter = EquivalentDiameter(input_.StripThickness, input_.StripWidth);
     window_.SetText(Field::ElectrodeDiameter,
                     GeneralText((Extended(input_.ElectrodeDiameter) * 100).value()));
@@ -134,19 +149,19 @@ class Calculation {
             ? TContourShape::csDiameter
             : TContourShape::csRectangle;
     if (input_.ContourShape == TContourShape::csDiameter) {
-      input_.ContourDiameter = ReadReal(Field::ContourDiameter);
+      input_.ContourDiameter = ReadReal<Field::ContourDiameter>();
       return;
     }
-    input_.ContourLength = ReadReal(Field::ContourLength);
-    input_.ContourWidth = ReadReal(Field::ContourWidth);
+    input_.ContourLength = ReadReal<Field::ContourLength>();
+    input_.ContourWidth = ReadReal<Field::ContourWidth>();
     input_.ContourDiameter = EquivalentDiameter(input_.ContourLength, input_.ContourWidth);
     window_.SetText(Field::ContourDiameter, GeneralText(input_.ContourDiameter));
   }
 
   void ReadRods() {
-    input_.RodCount = ReadInteger(Field::RodCount);
-    input_.RodLength = ReadInteger(Field::RodLength);
-    input_.RodDiameter = ReadCentimetres(Field::RodDiameter);
+    input_.RodCount = ReadInteger<Field::RodCount>();
+    input_.RodLength = ReadInteger<Field::RodLength>();
+    input_.RodDiameter = ReadCentimetres<Field::RodDiameter>();
     // The rods' soil is chosen by position in the list, not by the text; no item leaves 0.
     const int item = window_.Chosen(Choice::RodSoil);
     if (item >= 0 && item < static_cast<int>(kRodSoilItems.size())) {
@@ -190,7 +205,7 @@ class Calculation {
     main_impulse_alone_ = result_.MainImpulseResistance;
     input_.NaturalGrounding = window_.Checked(Switch::NaturalGrounding);
     if (input_.NaturalGrounding) {
-      input_.NaturalResistance = TextToReal(window_.Text(Field::NaturalResistance));
+      input_.NaturalResistance = ReadExtended<Field::NaturalResistance>();
       result_.MainImpulseResistance =
           Store(ParallelResistance(input_.NaturalResistance, result_.MainImpulseResistance));
     }
@@ -229,27 +244,6 @@ class Calculation {
   double rod_group_resistance_ = 0;
   double rod_current_ = 0;
   double main_impulse_alone_ = 0;
-};
-
-// Passes every operation on to the window and keeps the texts that cross.
-class TextRecorder : public GroundingWindow {
- public:
-  TextRecorder(GroundingWindow& window, CalculationRecord& record)
-      : window_(window), record_(record) {}
-
-  std::string_view Text(Field field) override {
-    return *(record_.read.at(static_cast<std::size_t>(field)) = std::string(window_.Text(field)));
-  }
-  void SetText(Field field, std::string text) override {
-    record_.written.at(static_cast<std::size_t>(field)) = text;
-    window_.SetText(field, std::move(text));
-  }
-  int Chosen(Choice choice) override { return window_.Chosen(choice); }
-  bool Checked(Switch check) override { return window_.Checked(check); }
-
- private:
-  GroundingWindow& window_;
-  CalculationRecord& record_;
 };
 
 }  // namespace
@@ -301,7 +295,7 @@ void Go(GroundingWindow& window, CalculationListener* listener) {
     return;
   }
   CalculationRecord record;
-  TextRecorder recorder(window, record);
+  RunRecorder recorder(window, record);
   Calculation calculation(recorder);
   calculation.Run();
   calculation.Fill(record);

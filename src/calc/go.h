@@ -11,4 +11,19 @@ namespace terrak {
 
 void Go(GroundingWindow& window, CalculationListener* listener = nullptr);
 
+// Whether Go reads the input with the integer reader, so that it takes whole numbers only (a
+// sweep of it too); every other input is read as a real number. Go's readers check it.
+constexpr bool TakesWholeNumbers(Field input) {
+  switch (input) {
+    case Field::SoilResistivity:
+    case Field::LightningCurrent:
+    case Field::RayCount:
+    case Field::RodCount:
+    case Field::RodLength:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace terrak

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "calc/choice_items.h"
+
 namespace terrak {
 
 // The layout page of the window.
@@ -15,7 +17,7 @@ enum class TElectrodeSection : int { esPipe = 0, esStrip = 1 };
 // The contour's shape: "Диаметр", "Прямоугольник".
 enum class TContourShape : int { csDiameter = 0, csRectangle = 1 };
 // The items of the rods' soil list, in ohm-metres; the rods' soil is chosen by position.
-inline constexpr std::array<std::int32_t, 3> kRodSoilItems = {100, 500, 1000};
+inline constexpr std::array<std::int32_t, 3> kRodSoilItems = RodSoilResistivities();
 
 // Lengths and diameters in metres, resistivities in ohm-metres, currents in kiloamperes.
 struct TGroundingInput {

@@ -12,11 +12,12 @@ std::string Recovered(const std::exception& error) {
   return error.what();
 }
 
-std::optional<std::string> RunGo(GroundingWindow& window, CalculationListener* listener) {
+std::optional<RunError> TryGo(GroundingWindow& window, CalculationListener* listener) {
   try {
     Go(window, listener);
   } catch (const Exception& e) {
-    return Recovered(e);
+    const auto* rejected = dynamic_cast<const EConvertError*>(&e);
+    return RunError{e.Kind(), rejected != nullptr ? rejected->Text() : std::string(), Recovered(e)};
   }
   return std::nullopt;
 }

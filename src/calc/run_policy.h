@@ -7,17 +7,35 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calc/calculation_record.h"
 #include "calc/grounding_window.h"
+#include "numtext/errors.h"
 
 namespace terrak {
 
 // The message of an error that ended a calculation, after recovering from it.
 std::string Recovered(const std::exception& error);
 
+// An error that ended a calculation: what it is, the text a reader rejected (empty for a fault),
+// and the English message the window shows.
+struct RunError {
+  ErrorKind kind = ErrorKind::Other;
+  std::string text;
+  std::string message;
+};
+
 // Go on a window in memory, as the button runs it: the texts written up to an error stay, and
-// the error's message is returned instead of being shown; none when the run went through.
-std::optional<std::string> RunGo(GroundingWindow& window, CalculationListener* listener = nullptr);
+// the error is returned instead of being shown; none when the run went through.
+std::optional<RunError> TryGo(GroundingWindow& window, CalculationListener* listener = nullptr);
+
+// The same with the error's message alone.
+inline std::optional<std::string> RunGo(GroundingWindow& window,
+                                        CalculationListener* listener = nullptr) {
+  std::optional<RunError> error = TryGo(window, listener);
+  if (!error) return std::nullopt;
+  return std::move(error->message);
+}
 
 }  // namespace terrak

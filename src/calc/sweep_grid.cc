@@ -101,19 +101,6 @@ std::string RussianMessage(const SweepRangeError& error, std::string_view from, 
 
 }  // namespace
 
-bool TakesWholeNumbers(Field input) {
-  switch (input) {
-    case Field::SoilResistivity:
-    case Field::LightningCurrent:
-    case Field::RayCount:
-    case Field::RodCount:
-    case Field::RodLength:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::string SweepRange::Text(std::int64_t i, char mark) const {
   const std::int64_t units = from + i * step;
   const bool negative = units < 0;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/go.h"
 #include "calc/grounding_window.h"
 
 namespace terrak {
@@ -17,10 +18,6 @@ namespace terrak {
 inline constexpr int kMaxSweepDigits = 18;
 // The window draws at most this many points.
 inline constexpr int kMaxSweepPoints = 10000;
-
-// Whether the calculation reads the input as a whole number (its integer reader), so that a
-// sweep of it takes whole numbers only.
-bool TakesWholeNumbers(Field input);
 
 // A range: point i is (from + i·step) / 10^decimals.
 struct SweepRange {

@@ -11,7 +11,11 @@ SweepPoint RunSweepPoint(const MemoryWindow& inputs, Field input, const std::str
   window.Value(input) = text;
   SweepPoint point;
   point.input = text;
-  if (auto error = RunGo(window, listener)) point.error = std::move(*error);
+  if (auto error = TryGo(window, listener)) {
+    point.error = std::move(error->message);
+    point.error_kind = error->kind;
+    point.error_text = std::move(error->text);
+  }
   for (std::size_t i = 0; i < point.results.size(); ++i) {
     point.results[i] = window.Value(static_cast<Field>(kInputCount + static_cast<int>(i)));
   }

@@ -9,12 +9,16 @@
 #include "calc/calculation_record.h"
 #include "calc/grounding_window.h"
 #include "calc/memory_window.h"
+#include "numtext/errors.h"
 
 namespace terrak {
 
 struct SweepPoint {
   std::string input;  // the swept input's text at this point
   std::string error;  // the message of the error that stopped the run; empty when it ran through
+  // What that error is, and the text a reader rejected, for a message in the reader's language.
+  ErrorKind error_kind = ErrorKind::Other;
+  std::string error_text;
   // The texts of the result fields after the run, in the order of Field from kFirstResult.
   std::array<std::string, kResultCount> results;
 

@@ -1,30 +1,34 @@
 #include "inputset/items.h"
 
+#include <array>
+
+#include "calc/choice_items.h"
+
 namespace terrak {
 
 namespace {
 
-constexpr std::string_view kSectionItems[] = {"pipe", "strip"};
-constexpr std::string_view kContourShapeItems[] = {"diameter", "rectangle"};
-constexpr std::string_view kLayoutItems[] = {"horizontal", "contour", "vertical"};
-constexpr std::string_view kRodSoilNames[] = {"100", "500", "1000"};
-// By ProtectionLevel.
-constexpr std::string_view kLevelNames[] = {"none", "I", "II", "III", "IV"};
+// The names alone, from the choices' one table (calc/choice_items.h).
+template <std::size_t N>
+constexpr std::array<std::string_view, N> NamesOf(const ChoiceItem (&items)[N]) {
+  std::array<std::string_view, N> names;
+  for (std::size_t i = 0; i < N; ++i) names[i] = items[i].name;
+  return names;
+}
+
+constexpr auto kSectionNames = NamesOf(kSectionItems);
+constexpr auto kContourShapeNames = NamesOf(kContourShapeItems);
+constexpr auto kLayoutNames = NamesOf(kLayoutItems);
+constexpr auto kRodSoilNames = NamesOf(kRodSoilChoiceItems);
 
 }  // namespace
 
 std::span<const std::string_view> ItemNames(Choice choice) {
-  switch (choice) {
-    case Choice::Section:
-      return kSectionItems;
-    case Choice::ContourShape:
-      return kContourShapeItems;
-    case Choice::Layout:
-      return kLayoutItems;
-    case Choice::RodSoil:
-      return kRodSoilNames;
-  }
-  return {};
+  // By Choice.
+  static constexpr std::span<const std::string_view> kByChoice[] = {
+      kSectionNames, kContourShapeNames, kLayoutNames, kRodSoilNames};
+  static_assert(std::size(kByChoice) == kChoiceCount);
+  return kByChoice[static_cast<std::size_t>(choice)];
 }
 
 namespace {
@@ -56,12 +60,12 @@ std::string_view ItemName(Choice choice, int item) {
 }
 
 std::string_view LevelName(ProtectionLevel level) {
-  return kLevelNames[static_cast<std::size_t>(level)];
+  return LevelItem(level).name;
 }
 
 std::optional<ProtectionLevel> LevelOfName(std::string_view name) {
-  for (std::size_t i = 0; i < std::size(kLevelNames); ++i) {
-    if (kLevelNames[i] == name) return static_cast<ProtectionLevel>(i);
+  for (const ProtectionLevelItem& item : kProtectionLevels) {
+    if (item.name == name) return item.level;
   }
   return std::nullopt;
 }

@@ -32,6 +32,16 @@ std::string FixedText(long double value, int width, int decimals);
 // The same text for a stored value, formed faster.
 std::string FixedText(double value, int width, int decimals);
 
+// A number for a sentence or a table cell: `decimals` places rounded as FixedText rounds them,
+// `mark` as the point (DecimalMark() without one). Trimmed drops the zeros that end the
+// decimals, and the point with them. A text whose digits are all zero has no minus; the exponent
+// form of the largest magnitudes keeps every digit and drops FixedText's sign space. Not a
+// finite number: "—".
+// (0.8, 3, trimmed, ',') -> "0,8"; (10, 2, not trimmed) -> "10,00"; (-0.001, 2, trimmed) -> "0";
+// (1.5E40, 8, trimmed, '.') -> "1.5E+0040".
+std::string MessageNumber(double value, int decimals, bool trimmed);
+std::string MessageNumber(double value, int decimals, bool trimmed, char mark);
+
 // At most 15 significant digits, DecimalMark as the point.
 // 2.5 -> "2,5", 1E15 -> "1E15", 0.00001 -> "1E-5", -0 -> "0".
 std::string GeneralText(long double value);

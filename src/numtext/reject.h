@@ -21,7 +21,10 @@ template <ReadAs kKind>
   message += text;
   message += kKind == ReadAs::Integer ? "' is not a valid integer value"
                                       : "' is not a valid floating point value";
-  throw EConvertError(std::move(message));
+  throw EConvertError(
+      std::move(message),
+      kKind == ReadAs::Integer ? ErrorKind::NotAnInteger : ErrorKind::NotARealNumber,
+      std::string(text));
 }
 
 }  // namespace terrak::detail

@@ -92,7 +92,11 @@ class ReportBuilder {
   QString Shown(Field field) const {
     return Written(field).trimmed().replace(QLatin1Char('.'), QLatin1Char(mark_));
   }
-  QString Number(double value) const { return ReadingText(value, mark_); }
+  // A value of the report's own, for reading: eight decimals, trailing zeros dropped.
+  // 27.0493548889045 -> "27,04935489", 0.8 -> "0,8", 1 -> "1".
+  QString Number(double value) const {
+    return QString::fromStdString(MessageNumber(value, 8, true, mark_));
+  }
   QString StepText(const StepNumber& number) const;
 
   Section Inputs() const;
@@ -293,16 +297,6 @@ constexpr char kStyle[] =
     "td, th { vertical-align: top; }";
 
 }  // namespace
-
-QString ReadingText(double value, char mark) {
-  QString text = QString::fromStdString(FixedText(value, 0, 8));
-  if (text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('E'))) {
-    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    if (text == QStringLiteral("-0")) text = QStringLiteral("0");
-  }
-  return text.replace(QLatin1Char('.'), QLatin1Char(mark));
-}
 
 ReportTexts CalculationReport(const FinishedRun& run, const ReportOptions& options) {
   const ReportBuilder builder(run);

@@ -40,10 +40,6 @@ struct ReportTexts {
 
 ReportTexts CalculationReport(const FinishedRun& run, const ReportOptions& options);
 
-// A value of the report's own, for reading: rounded to eight decimals, trailing zeros dropped,
-// `mark` as the point. 27.0493548889045 -> "27,04935489", 0.8 -> "0,8", 1 -> "1".
-QString ReadingText(double value, char mark);
-
 // The table's columns as shares of the page's width, in per cent: the name, the value, the unit.
 inline constexpr int kNameColumnPercent = 50;
 inline constexpr int kValueColumnPercent = 38;

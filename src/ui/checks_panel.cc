@@ -62,8 +62,8 @@ ChecksPanel::ChecksPanel(QWidget* parent) : QDialog(parent) {
 
   level_ = new QComboBox(this);
   level_->setObjectName("LevelChoice");
-  for (const ProtectionLevel level : kLevels) {
-    level_->addItem(LevelCaption(level), static_cast<int>(level));
+  for (const ProtectionLevelItem& item : kProtectionLevels) {
+    level_->addItem(LevelCaption(item.level), static_cast<int>(item.level));
   }
   auto* level_label = new QLabel(QStringLiteral("Уровень защиты по IEC 62305:"), this);
   level_label->setBuddy(level_);

@@ -1,6 +1,10 @@
 #include "ui/input_names.h"
 
 #include <array>
+#include <span>
+#include <string_view>
+
+#include "calc/choice_items.h"
 
 namespace terrak {
 
@@ -74,17 +78,12 @@ ReadableName NameOf(Switch check) {
 }
 
 QString ItemCaption(Choice choice, int item) {
-  static const std::array<std::array<const char*, 3>, kChoiceCount> kItems = {{
-      {"Труба", "Полоса", nullptr},
-      {"Диаметр", "Прямоугольник", nullptr},
-      {"Горизонтальный", "Контурный", "Вертикальный"},
-      {"100", "500", "1000"},
-  }};
-  const auto& items = kItems.at(static_cast<std::size_t>(choice));
-  if (item < 0 || item >= static_cast<int>(items.size()) || items[item] == nullptr) {
+  const std::span<const ChoiceItem> items = ChoiceItems(choice);
+  if (item < 0 || static_cast<std::size_t>(item) >= items.size()) {
     return QStringLiteral("не выбрано");
   }
-  return QString::fromUtf8(items[static_cast<std::size_t>(item)]);
+  const std::string_view caption = items[static_cast<std::size_t>(item)].caption;
+  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
 QString YesNo(bool value) {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+#include "calc/choice_items.h"
 #include "calc/grounding_input.h"
 #include "inputset/defaults.h"
 #include "numtext/numtext.h"
@@ -89,7 +90,12 @@ QLineEdit* MakeResult(QWidget* parent, const char* name, QRect place, const QStr
 
 TComboBox* MakeComboBox(QWidget* parent, const char* name, QRect place, const QString& caption,
                         TComboBox::Style style) {
-  auto* combo = Named(new TComboBox({"100", "500", "1000"}, style, parent), name, place);
+  // Both soils offer the rods' soil items.
+  QStringList items;
+  for (const ChoiceItem& item : ChoiceItems(Choice::RodSoil)) {
+    items << QString::fromUtf8(item.caption.data(), static_cast<qsizetype>(item.caption.size()));
+  }
+  auto* combo = Named(new TComboBox(items, style, parent), name, place);
   combo->SetItemIndex(0);
   combo->setAccessibleName(caption);
   if (QLineEdit* edit = combo->lineEdit()) edit->setAccessibleName(caption);

@@ -1,16 +1,15 @@
 #include "ui/run_checks.h"
 
-#include <cmath>
-
 #include "calc/check_messages.h"
 #include "calc/grounding_input.h"
+#include "calc/ohms_text.h"
 
 namespace terrak {
 
 namespace {
 
 QString Ohms(double value, char mark) {
-  return QString::fromStdString(MessageNumber(value, std::abs(value) < 1 ? 4 : 2, false, mark));
+  return QString::fromStdString(OhmsText(value, mark));
 }
 
 QString FromView(std::string_view text) {
@@ -82,19 +81,7 @@ QString SeverityName(CheckSeverity severity) {
 }
 
 QString LevelCaption(ProtectionLevel level) {
-  switch (level) {
-    case ProtectionLevel::None:
-      return QStringLiteral("нет");
-    case ProtectionLevel::I:
-      return QStringLiteral("I");
-    case ProtectionLevel::II:
-      return QStringLiteral("II");
-    case ProtectionLevel::III:
-      return QStringLiteral("III");
-    case ProtectionLevel::IV:
-      return QStringLiteral("IV");
-  }
-  return QString();
+  return FromView(LevelItem(level).caption);
 }
 
 QString CheckText(const MethodCheck& check, char mark) {

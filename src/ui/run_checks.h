@@ -35,9 +35,6 @@ RunChecks CheckRun(const CalculationRecord& record, ProtectionLevel level);
 QString SeverityName(CheckSeverity severity);
 // The level as the checks panel and the report name it: "нет", "I" … "IV".
 QString LevelCaption(ProtectionLevel level);
-inline constexpr ProtectionLevel kLevels[] = {ProtectionLevel::None, ProtectionLevel::I,
-                                              ProtectionLevel::II, ProtectionLevel::III,
-                                              ProtectionLevel::IV};
 
 // A check's message, its numbers with `mark` as the point: the mark in force for the window, the
 // run's for its report.

@@ -13,52 +13,28 @@ namespace terrak {
 
 namespace {
 
-// Passes a run on to the window and notes each input, choice and switch it reads, once.
-class ReadRecorder : public GroundingWindow {
- public:
-  explicit ReadRecorder(GroundingWindow& window) : window_(window) {}
-
-  std::string_view Text(Field field) override {
-    if (field < kFirstResult) Note(read_.fields, field);
-    return window_.Text(field);
-  }
-  void SetText(Field field, std::string text) override { window_.SetText(field, std::move(text)); }
-  int Chosen(Choice choice) override {
-    Note(read_.choices, choice);
-    return window_.Chosen(choice);
-  }
-  bool Checked(Switch check) override {
-    Note(read_.switches, check);
-    return window_.Checked(check);
-  }
-
-  ReadInputs& Read() { return read_; }
-
- private:
-  template <class T>
-  static void Note(std::vector<T>& seen, T item) {
-    if (std::find(seen.begin(), seen.end(), item) == seen.end()) seen.push_back(item);
-  }
-
-  GroundingWindow& window_;
-  ReadInputs read_;
-};
-
 // Hears a point's run and keeps the main electrode's independent value; the numbers alone, so
-// that a point costs little more than its run.
+// that a point costs little more than its run. Until a run has gone through, it also asks for
+// the run's texts, whose record says what the run read.
 class IndependentValue : public CalculationListener {
  public:
+  explicit IndependentValue(std::optional<ReadInputs>& read) : read_(read) {}
+
   void Finished(const CalculationRecord& record) override {
+    if (!read_) read_ = record.first_read;
     const std::optional<CrossCheck> main = FindCrossChecks(record).main;
     if (main && main->HasIndependent()) {
       value = main->independent;
       formula = main->formula;
     }
   }
-  bool KeepsTexts() const override { return false; }
+  bool KeepsTexts() const override { return !read_; }
 
   double value = std::nan("");
   CrossCheckFormula formula = CrossCheckFormula::None;
+
+ private:
+  std::optional<ReadInputs>& read_;
 };
 
 }  // namespace
@@ -72,18 +48,17 @@ void SweepComputation::Compute() {
     points_.reserve(texts_.size());
     independent_.reserve(texts_.size());
     formulas_.reserve(texts_.size());
+    std::optional<ReadInputs> read;
     for (const std::string& text : texts_) {
       if (stop_.load(std::memory_order_relaxed)) break;
-      IndependentValue independent;
+      IndependentValue independent(read);
       points_.push_back(RunSweepPoint(inputs_, input_, text, &independent));
       independent_.push_back(independent.value);
       formulas_.push_back(independent.formula);
       done_.store(points_.size(), std::memory_order_relaxed);
     }
-    const auto through = std::find_if(points_.begin(), points_.end(),
-                                      [](const SweepPoint& point) { return !point.Failed(); });
-    if (through != points_.end()) {
-      NoteWhatIsRead(through->input);
+    if (read) {
+      read_ = std::move(*read);
     } else {
       for (int i = 0; i < kInputCount; ++i) read_.fields.push_back(static_cast<Field>(i));
       for (int i = 0; i < kChoiceCount; ++i) read_.choices.push_back(static_cast<Choice>(i));
@@ -93,14 +68,6 @@ void SweepComputation::Compute() {
     failure_ = e.what();
   }
   std::erase(read_.fields, input_);
-}
-
-void SweepComputation::NoteWhatIsRead(const std::string& text) {
-  MemoryWindow window = inputs_;
-  window.Value(input_) = text;
-  ReadRecorder recorder(window);
-  RunGo(recorder);
-  read_ = std::move(recorder.Read());
 }
 
 }  // namespace terrak

@@ -8,20 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculation_record.h"
 #include "calc/cross_check.h"
 #include "calc/grounding_window.h"
 #include "calc/memory_window.h"
 #include "calc/sweep_run.h"
 
 namespace terrak {
-
-// What the calculation read besides the swept input, in the order it read it: the inputs that
-// matter for these points.
-struct ReadInputs {
-  std::vector<Field> fields;
-  std::vector<Choice> choices;
-  std::vector<Switch> switches;
-};
 
 class SweepComputation {
  public:
@@ -45,14 +38,13 @@ class SweepComputation {
   // point failed or its shape has no independent formula, and the formula.
   std::vector<double>& Independent() { return independent_; }
   std::vector<CrossCheckFormula>& Formulas() { return formulas_; }
-  // Of the first point that ran through; everything when none did.
+  // What the calculation read besides the swept input, in the order it read it (the record of
+  // the first point that ran through); everything when none did.
   const ReadInputs& Read() const { return read_; }
   // What stopped the computation other than Stop, such as a lack of memory; empty otherwise.
   const std::string& Failure() const { return failure_; }
 
  private:
-  void NoteWhatIsRead(const std::string& text);
-
   const MemoryWindow inputs_;
   const Field input_;
   const std::vector<std::string> texts_;

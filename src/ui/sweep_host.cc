@@ -1,10 +1,12 @@
 #include "ui/sweep_host.h"
 
 #include <QWidget>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
 #include "calc/control_names.h"
+#include "calc/ohms_text.h"
 #include "calc/sweep_grid.h"
 #include "inputset/cells.h"
 #include "inputset/columns.h"
@@ -45,6 +47,11 @@ class FormSweepJob : public SweepJob {
       run.independent_formulas << (formula == CrossCheckFormula::None
                                        ? QString()
                                        : FromView(FormulaName(formula)));
+    }
+    for (const double value : run.independent) {
+      run.independent_texts << (std::isnan(value) ? QString()
+                                                  : QString::fromStdString(
+                                                        OhmsText(value, terrak::DecimalMark())));
     }
     run.planned = computation_.Count();
     if (!computation_.Failure().empty()) {

@@ -36,6 +36,8 @@ struct SweepRun {
   // and the formula's name ("Dwight 1936, звезда из 6 лучей"; empty where there is none).
   std::vector<double> independent;
   QStringList independent_formulas;
+  // The value as the checks panel and the report write it ("71,54"); empty where there is none.
+  QStringList independent_texts;
   // The points of the range: more than `points` holds when the user stopped the computation.
   std::size_t planned = 0;
   // The main window's inputs the points were computed around: every input but the swept one

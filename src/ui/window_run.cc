@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/go.h"
+#include "calc/run_recorder.h"
 #include "inputset/window_copy.h"
 #include "numtext/errors.h"
 #include "numtext/numtext.h"
@@ -13,7 +14,6 @@
 #include "ui/checks_line.h"
 #include "ui/checks_panel.h"
 #include "ui/doubt_mark.h"
-#include "ui/field_tracker.h"
 #include "ui/main_window.h"
 #include "ui/run_checks.h"
 #include "ui/stale_result.h"
@@ -62,7 +62,7 @@ const CalculationRecord* WindowRun::LastRecord() const {
 void WindowRun::Run(ProtectionLevel level, std::optional<Field>& rejected) {
   // Bound here: a window without a control the calculation needs reports it.
   WindowAdapter adapter(form_);
-  FieldTracker tracker(adapter);
+  RunRecorder tracker(adapter);
   KeepRecord listener;
   running_ = true;
   // Runs before an error is reported, so the box opens over the fields as they now stand.

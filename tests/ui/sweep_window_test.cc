@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QValueAxis>
@@ -27,22 +28,30 @@
 #include <optional>
 #include <set>
 
+#include "batch/run/row_computer.h"
 #include "calc/cross_check.h"
 #include "calc/go.h"
 #include "calc/memory_window.h"
+#include "calc/ohms_text.h"
+#include "calc/run_policy.h"
 #include "inputset/csv_text.h"
 #include "inputset/defaults.h"
+#include "inputset/set_window.h"
 #include "inputset/window_copy.h"
 #include "numtext/extended.h"
 #include "numtext/numtext.h"
 #include "recording_reporter.h"
 #include "support/decimal_mark_scope.h"
+#include "ui/calculation_report.h"
+#include "ui/checks_panel.h"
+#include "ui/combo_box.h"
 #include "ui/main_window.h"
 #include "ui/module_directories.h"
 #include "ui/radio_group.h"
 #include "ui/sweep_host.h"
 #include "ui/sweep_loader.h"
 #include "ui/sweep_module.h"
+#include "ui/window_adapter.h"
 
 namespace terrak {
 namespace {
@@ -175,6 +184,8 @@ class SweepWindowTest : public QObject {
   void TenThousandPoints();
   void IndependentValueAsADashedCurve();
   void NoIndependentCurveWithoutAFormula();
+  void IndependentValueSaidAlikeEverywhere_data();
+  void IndependentValueSaidAlikeEverywhere();
 
  private:
   void Open(char mark, bool gated = false);
@@ -875,6 +886,65 @@ void SweepWindowTest::NoIndependentCurveWithoutAFormula() {
   QCOMPARE(xs, (QList<qreal>{3, 4, 6, 8}));
   QCOMPARE(SeriesNamed<QLineSeries>("Stepsindependent_resistance").size(), 3);
   QVERIFY(window_->findChild<QCheckBox*>("ShowIndependent")->isEnabled());
+}
+
+// The same independent value, from one setting of the main window, as each place says it: the
+// checks panel's cell, the report's line, the sweep window's line for the hovered point and
+// terrak-batch's column. The first three write the same text; the batch writes its results'
+// eight decimals, which round to that text. Above one ohm and below it, with either mark.
+void SweepWindowTest::IndependentValueSaidAlikeEverywhere_data() {
+  QTest::addColumn<char>("mark");
+  QTest::addColumn<QString>("soil");
+  QTest::addColumn<QString>("length");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("above one ohm") << ',' << "100"
+                                 << "3"
+                                 << "14,02";
+  QTest::newRow("below one ohm") << ',' << "10"
+                                 << "40"
+                                 << "0,1602";
+  QTest::newRow("with a point") << '.' << "10"
+                                << "40"
+                                << "0.1602";
+}
+
+void SweepWindowTest::IndependentValueSaidAlikeEverywhere() {
+  QFETCH(char, mark);
+  QFETCH(QString, soil);
+  QFETCH(QString, length);
+  QFETCH(QString, text);
+  cleanup();
+  Open(mark);
+  form_->ComboBox2->setEditText(soil);
+  form_->Edit3->setText(length);
+  form_->Go();
+  QVERIFY(form_->LastRun());
+  const CrossCheck main = *FindCrossChecks(*form_->LastCalculation()).main;
+  QVERIFY(main.HasIndependent());
+
+  form_->ShowChecks();
+  QCOMPARE(form_->ChecksWindow()->CrossCheckTable()->item(0, 2)->text(), text);
+
+  const QString report = CalculationReport(*form_->LastRun(), ReportOptions{}).plain;
+  QVERIFY2(report.contains(QString("независимая оценка %1 Ом").arg(text)), qPrintable(report));
+
+  Sweep(RayLength, length, length, "1");
+  QLineSeries* total = SeriesNamed<QLineSeries>("Pointstotal_resistance")[0];
+  emit total->hovered(total->at(0), true);
+  QCOMPARE(window_->findChild<QLabel*>("IndependentInfo")->text(),
+           QString("Независимая оценка: %1 Ом (Dwight 1936, звезда из 4 лучей)").arg(text));
+
+  WindowAdapter adapter(*form_);
+  const InputSet set = TakeInputSet(adapter, mark);
+  InputSetWindow batch_window;
+  batch_window.Start(set);
+  batch::ChecksListener checks;
+  checks.Start(ProtectionLevel::None);
+  QVERIFY(!RunGo(batch_window, &checks));
+  QVERIFY(checks.Cells());
+  const std::string& column = checks.Cells()->independent;
+  QCOMPARE(column, OhmsColumnText(main.independent));
+  QCOMPARE(QString::fromStdString(OhmsText(std::strtod(column.c_str(), nullptr), mark)), text);
 }
 
 }  // namespace terrak

@@ -11,11 +11,14 @@
 #include <optional>
 #include <stdexcept>
 
+#include "calc/choice_items.h"
 #include "recording_reporter.h"
 #include "support/decimal_mark_scope.h"
 #include "ui/combo_box.h"
+#include "ui/input_names.h"
 #include "ui/main_window.h"
 #include "ui/radio_group.h"
+#include "ui/run_checks.h"
 
 namespace terrak {
 
@@ -29,6 +32,7 @@ class WindowAdapterTest : public QObject {
   void TextsCrossAsUtf8();
   void ReadsTheInitialChoices();
   void ReadsChangedChoices();
+  void ChoicesShowTheEnginesCaptions();
   void TypedComboTextChoosesNoItem();
   void AMissingControlStopsTheBinding();
   void AControlOfTheWrongKindStopsTheBinding();
@@ -88,6 +92,46 @@ void WindowAdapterTest::ReadsChangedChoices() {
   QVERIFY(window.Checked(Switch::AngleSteel));
   QVERIFY(window.Checked(Switch::NaturalGrounding));
   QVERIFY(window.Checked(Switch::Reinforce));
+}
+
+// Each choice's items, as the window shows them, are the captions of the engine's one table, in
+// its order; so are the names the report and the sweep give them, and the checks panel's levels.
+void WindowAdapterTest::ChoicesShowTheEnginesCaptions() {
+  RecordingReporter reporter;
+  TForm1 form(reporter);
+  const auto captions = [](Choice choice) {
+    QStringList list;
+    for (const ChoiceItem& item : ChoiceItems(choice)) {
+      list << QString::fromUtf8(item.caption.data(), static_cast<qsizetype>(item.caption.size()));
+    }
+    return list;
+  };
+  const auto radio_items = [](TRadioGroup* group) {
+    QStringList list;
+    for (int i = 0; group->Button(i) != nullptr; ++i) list << group->Button(i)->text();
+    return list;
+  };
+  QCOMPARE(radio_items(form.RadioGroup1), captions(Choice::Section));
+  QCOMPARE(radio_items(form.RadioGroup2), captions(Choice::ContourShape));
+  QStringList pages;
+  for (int i = 0; i < form.PageControl1->count(); ++i) pages << form.PageControl1->tabText(i);
+  QCOMPARE(pages, captions(Choice::Layout));
+  for (TComboBox* combo : {form.ComboBox1, form.ComboBox2}) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    QCOMPARE(items, QStringList({"100", "500", "1000"}));
+    QCOMPARE(items, captions(Choice::RodSoil));
+  }
+  for (int c = 0; c < kChoiceCount; ++c) {
+    const auto choice = static_cast<Choice>(c);
+    for (int i = 0; i < captions(choice).size(); ++i) {
+      QCOMPARE(ItemCaption(choice, i), captions(choice)[i]);
+    }
+    QCOMPARE(ItemCaption(choice, captions(choice).size()), "не выбрано");
+  }
+  QStringList levels;
+  for (const ProtectionLevelItem& item : kProtectionLevels) levels << LevelCaption(item.level);
+  QCOMPARE(levels, QStringList({"нет", "I", "II", "III", "IV"}));
 }
 
 void WindowAdapterTest::TypedComboTextChoosesNoItem() {

@@ -1,6 +1,7 @@
 #include "batch/run/row_computer.h"
 
 #include "calc/cross_check.h"
+#include "calc/ohms_text.h"
 #include "inputset/defaults.h"
 #include "numtext/numtext.h"
 
@@ -11,7 +12,7 @@ namespace {
 // As the results are written: eight decimals.
 std::string Ohms(const std::optional<CrossCheck>& check) {
   if (!check || !check->HasIndependent()) return "";
-  return FixedText(check->independent, 8, 8);
+  return OhmsColumnText(check->independent);
 }
 
 }  // namespace

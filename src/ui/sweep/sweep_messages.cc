@@ -2,36 +2,25 @@
 
 namespace terrak {
 
-QString RussianMessage(const QString& message) {
-  struct Same {
-    const char* english;
-    const char* russian;
-  };
-  static const Same kWhole[] = {
-      {"Floating point division by zero", "деление на ноль"},
-      {"Invalid floating point operation",
-       "недопустимая операция (логарифм или корень отрицательного числа, 0/0)"},
-      {"Floating point overflow", "переполнение"},
-  };
-  for (const Same& same : kWhole) {
-    if (message == QLatin1String(same.english)) return QString::fromUtf8(same.russian);
+QString RussianMessage(const SweepPoint& point) {
+  if (!point.Failed()) return QString();
+  const QString text = QString::fromStdString(point.error_text);
+  switch (point.error_kind) {
+    case ErrorKind::NotAnInteger:
+      return QStringLiteral("«%1» не является целым числом").arg(text);
+    case ErrorKind::NotARealNumber:
+      return QStringLiteral("«%1» не является числом").arg(text);
+    case ErrorKind::InvalidOperation:
+      return QStringLiteral(
+          "недопустимая операция (логарифм или корень отрицательного числа, 0/0)");
+    case ErrorKind::DivisionByZero:
+      return QStringLiteral("деление на ноль");
+    case ErrorKind::Overflow:
+      return QStringLiteral("переполнение");
+    case ErrorKind::Other:
+      break;
   }
-  struct Quoted {
-    const char* english;  // after the quoted text
-    const char* russian;  // %1 is the text
-  };
-  static const Quoted kQuoted[] = {
-      {"' is not a valid integer value", "«%1» не является целым числом"},
-      {"' is not a valid floating point value", "«%1» не является числом"},
-  };
-  for (const Quoted& quoted : kQuoted) {
-    const QLatin1String tail(quoted.english);
-    if (message.startsWith(QLatin1Char('\'')) && message.endsWith(tail)) {
-      const QString text = message.mid(1, message.size() - 1 - tail.size());
-      return QString::fromUtf8(quoted.russian).arg(text);
-    }
-  }
-  return message;
+  return QString::fromStdString(point.error);
 }
 
 }  // namespace terrak

@@ -1,13 +1,15 @@
 // The calculation's messages are English, as the program's error box shows them; the sweep
-// window's note says them in Russian.
+// window's note says a point's error in Russian, by what the error is.
 #pragma once
 
 #include <QString>
 
+#include "calc/sweep_run.h"
+
 namespace terrak {
 
-// "Floating point division by zero" -> "деление на ноль", "'x' is not a valid floating point
-// value" -> "«x» не является числом"; a message it does not know stays as it is.
-QString RussianMessage(const QString& message);
+// A rejected real text "x" -> "«x» не является числом", a division by zero -> "деление на ноль";
+// an error of no kind it knows keeps its own message. Empty for a point that ran through.
+QString RussianMessage(const SweepPoint& point);
 
 }  // namespace terrak

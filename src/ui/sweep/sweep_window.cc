@@ -384,7 +384,7 @@ void SweepWindow::Draw() {
   QStringList named;
   for (std::size_t i = 0; i < run_.points.size(); ++i) {
     const SweepPoint& point = run_.points[i];
-    QString why = RussianMessage(QString::fromStdString(point.error));
+    QString why = RussianMessage(point);
     if (why.isEmpty()) {
       for (const Curve& curve : curves_) {
         if (curve.independent) continue;
@@ -626,11 +626,10 @@ void SweepWindow::ShowPoint(const QPointF& point, bool hovered) {
 
 QString SweepWindow::IndependentText(std::size_t point) const {
   if (point >= run_.independent.size()) return QString();
-  const double value = run_.independent[point];
+  const QString text = run_.independent_texts.value(static_cast<qsizetype>(point));
   const QString formula = run_.independent_formulas.value(static_cast<qsizetype>(point));
-  if (!std::isfinite(value) || formula.isEmpty()) return "Независимая оценка: нет формулы";
-  return QString("Независимая оценка: %1 Ом (%2)")
-      .arg(QString::number(value, 'f', 2).replace('.', host_.DecimalMark()), formula);
+  if (text.isEmpty() || formula.isEmpty()) return "Независимая оценка: нет формулы";
+  return QString("Независимая оценка: %1 Ом (%2)").arg(text, formula);
 }
 
 bool SweepWindow::SavePicture(const QString& path) {
