@@ -20,6 +20,9 @@ class QTabWidget;
 
 namespace terrak {
 
+// Calculates from anywhere in the window; the button's tooltip names it.
+inline constexpr QKeyCombination kCalculateKey = Qt::Key_F9;
+
 struct CalculationRecord;
 struct FinishedRun;
 struct ReportOptions;
