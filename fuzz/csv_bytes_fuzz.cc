@@ -2,7 +2,8 @@
 // a row written by the batch's row writer is the line AppendCsvLine (inputset/csv_text.h)
 // writes, whatever its cells (one quoting rule, words included); the default columns' own path
 // and the column table write a row of random inputs, results, checks and error as the plain
-// writer writes the model's cells (inputset/cells.h); a field put into reserved room is
+// writer writes the model's cells (inputset/cells.h), the window's texts and a spreadsheet's
+// numbers alike; a field put into reserved room is
 // AppendCsvField's; and the scans by words and by blocks of sixteen bytes (PlainPrefix,
 // MarksOfBlock, VisitCsvMarks, SplitPlainLine) find what a loop over the bytes finds.
 //
@@ -121,6 +122,24 @@ void CheckDefaultRow(const std::vector<std::string>& cells, const std::vector<bo
     std::string out;
     writer.Append(out, row);
     Check(out == expected);
+  }
+  // The numbers as a spreadsheet reads them: both paths write the model's line of cells.
+  std::vector<terrak::Cell> model_cells;
+  for (const terrak::Column& column : terrak::kDefaultColumns) {
+    model_cells.push_back(terrak::CellOf(column, row));
+  }
+  for (const char mark : {',', '.'}) {
+    const terrak::CsvForm form{separator, mark, terrak::NumberTexts::Spreadsheet};
+    std::string spreadsheet;
+    terrak::AppendCsvCellLine(spreadsheet, model_cells, form);
+    terrak::batch::OutputStyle style{terrak::batch::TextFormat::Csv, separator};
+    style.decimal_mark = mark;
+    style.numbers = terrak::NumberTexts::Spreadsheet;
+    for (const bool fixed_layout : {true, false}) {
+      std::string out;
+      terrak::batch::RowWriter(style, fixed_layout).Append(out, row);
+      Check(out == spreadsheet);
+    }
   }
 }
 

@@ -1,7 +1,14 @@
 // What a column's cell holds for a row (columns.h), whoever writes it: the text and what kind of
-// value it is, which the JSON writers need and the CSV writer does not (every CSV cell goes
-// through the one quoting rule of csv_text.h). A row is anything that answers ColumnRow: a batch
-// row after its run, a sweep's point, an input set alone.
+// value it is. The JSON writers take the kind for a string, a literal or null; a CSV takes the
+// numbers in its form (csv_text.h: as a spreadsheet reads them, or the window's texts) and every
+// cell through the one quoting rule. A row is anything that answers ColumnRow: a batch row after
+// its run, a sweep's point, an input set alone.
+//
+// The cells by column: an input is its text as typed (after the run: written back where the run
+// wrote it), already in the file's decimal mark and read back as it stands; a result and the
+// independent values are Numbers; the checks' codes, the formula's id, the choices, the level,
+// the object's name, the error and the carried columns are texts or words; a switch is true or
+// false.
 #pragma once
 
 #include <concepts>
@@ -20,7 +27,11 @@
 namespace terrak {
 
 enum class CellKind : unsigned char {
-  Text,     // any text: a string in JSON
+  Text,  // any text: a string in JSON
+  // A number the run formed, in the window's fixed form ("    0.38", "71.18251287": padded,
+  // "." as the point), "" where there is none: a string in JSON, as the window shows it; in CSV
+  // by the file's form (CsvForm).
+  Number,
   Word,     // an item's or a level's name: a string in JSON
   Boolean,  // "true" or "false": a literal in JSON
   Null,     // nothing, its text empty: an empty cell in CSV, null in JSON
@@ -52,10 +63,10 @@ constexpr std::string_view SwitchWord(bool checked) {
   return checked ? "true" : "false";
 }
 
-// A result's cell: the one place where a result's text becomes what a file holds. Today the text
-// as the window shows it, padding and decimal mark included.
+// A result's cell: the one place where a result's text becomes what a file holds: the number as
+// the window shows it, which a CSV then writes in its form.
 constexpr Cell ResultCell(std::string_view shown) {
-  return {shown, CellKind::Text};
+  return {shown, CellKind::Number};
 }
 
 // The cell of `column` in `row`. Inline: a writer with its columns fixed at compile time gets
@@ -79,10 +90,11 @@ template <ColumnRow Row>
     case Kind::ObjectName:
       return {row.Set().object_name, CellKind::Text};
     case Kind::Checks:
-    case Kind::IndependentResistance:
     case Kind::IndependentFormula:
-    case Kind::RodIndependentResistance:
       return {row.CheckText(column.kind), CellKind::Text};
+    case Kind::IndependentResistance:
+    case Kind::RodIndependentResistance:
+      return {row.CheckText(column.kind), CellKind::Number};
     case Kind::Error:
       if (const std::string* error = row.Error()) return {*error, CellKind::Text};
       return {{}, CellKind::Null};
@@ -92,14 +104,19 @@ template <ColumnRow Row>
   return {};
 }
 
-// One CSV line of the columns' cells, by the plain writer (csv_text.h).
+// One CSV line of cells, its line break included: the numbers in the form's way, then every cell
+// through the one quoting rule (csv_text.h). Every table Terrak writes as CSV goes through it,
+// its columns the model's or its own.
+void AppendCsvCellLine(std::string& out, std::span<const Cell> cells, const CsvForm& form);
+
+// One CSV line of the columns' cells, by the plain writer.
 template <ColumnRow Row>
 void AppendCsvRow(std::string& out, std::span<const Column> columns, const Row& row,
-                  char separator) {
-  std::vector<std::string_view> texts;
-  texts.reserve(columns.size());
-  for (const Column& column : columns) texts.push_back(CellOf(column, row).text);
-  AppendCsvLine(out, texts, separator);
+                  const CsvForm& form) {
+  std::vector<Cell> cells;
+  cells.reserve(columns.size());
+  for (const Column& column : columns) cells.push_back(CellOf(column, row));
+  AppendCsvCellLine(out, cells, form);
 }
 
 // An input set alone as a row: its texts, nothing run, no error.

@@ -146,12 +146,13 @@ void FormSweepHost::WatchInputs(QObject* receiver, std::function<void()> changed
 }
 
 QByteArray FormSweepHost::PointsCsv(Field input, const SweepRun& run) const {
-  const char separator = CsvSeparatorFor(terrak::DecimalMark());
+  // As a spreadsheet of the window's locale opens it: its separator, its mark in the numbers.
+  const CsvForm form = CsvFormFor(terrak::DecimalMark());
   const std::vector<Column> columns = SweepColumns(input);
   std::string csv;
-  AppendCsvHeader(csv, columns, {}, separator);
+  AppendCsvHeader(csv, columns, {}, form.separator);
   for (const SweepPoint& point : run.points) {
-    AppendCsvRow(csv, columns, PointRow(run.inputs, input, point), separator);
+    AppendCsvRow(csv, columns, PointRow(run.inputs, input, point), form);
   }
   return QByteArray::fromStdString(csv);
 }

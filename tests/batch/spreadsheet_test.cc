@@ -103,5 +103,38 @@ TEST(Spreadsheet, TheChecksStandBesideTheResults) {
             "checks,independent_resistance,independent_formula,rod_independent_resistance\n,,,\n");
 }
 
+// The locale is LANG's on POSIX; Windows takes the mark from its regional settings.
+#ifndef _WIN32
+// A Russian spreadsheet's file: ";" between cells, "," in every number, no padding; the window's
+// texts on request; and the file reads back, with the same settings, into the same rows.
+TEST(Spreadsheet, ACsvsNumbersAreTheSpreadsheetsOfItsLocaleAndReadBack) {
+  TempFolder folder;
+  const std::string input = "site;depth;reinforce\nA;0,8;false\nB;0,5;true\n";
+  const ProgramRun run = RunProgram(folder, "-q", input, "ru_RU.UTF-8");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("site;soil_resistivity;lightning_current;depth;", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find(";71,18251287;"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(";0,38;"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("; "), std::string::npos) << run.out;  // no padded cell
+  folder.Write("written.csv", run.out);
+  const ProgramRun again = RunProgram(folder, "-q written.csv", "", "ru_RU.UTF-8");
+  EXPECT_EQ(again.exit_code, 0) << again.err;
+  EXPECT_EQ(again.out, run.out);
+
+  const ProgramRun window = RunProgram(folder, "-q --texts window", input, "ru_RU.UTF-8");
+  EXPECT_NE(window.out.find(";71.18251287;"), std::string::npos) << window.out;
+  EXPECT_NE(window.out.find(";    0.38;"), std::string::npos) << window.out;
+  // JSON Lines holds the window's texts and nothing else.
+  const ProgramRun json = RunProgram(folder, "-q --to jsonl", input, "ru_RU.UTF-8");
+  EXPECT_EQ(json.exit_code, 0) << json.err;
+  EXPECT_NE(json.out.find("\"impulse_coefficient\":\"    0.38\""), std::string::npos) << json.out;
+  const ProgramRun refused = RunProgram(folder, "-q --to jsonl --texts numbers", input);
+  EXPECT_EQ(refused.exit_code, 2);
+  EXPECT_NE(refused.err.find("--texts numbers: JSON Lines holds the window's texts"),
+            std::string::npos)
+      << refused.err;
+}
+#endif
+
 }  // namespace
 }  // namespace terrak::batch

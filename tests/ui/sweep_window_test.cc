@@ -463,8 +463,9 @@ void SweepWindowTest::PointsAsCsv() {
   for (int i = 0; i < 4; ++i) {
     const MemoryWindow run = SingleRun(RayLength, texts[i].toStdString(), mark);
     QStringList expected{texts[i]};
+    // The results as a spreadsheet of the window's locale reads them: its mark, no padding.
     for (int f = static_cast<int>(kFirstResult); f < kFieldCount; ++f) {
-      expected << QString::fromStdString(run.Value(static_cast<Field>(f)));
+      expected << QString::fromStdString(SpreadsheetNumber(run.Value(static_cast<Field>(f)), mark));
     }
     expected << (i == 0 ? "Floating point division by zero" : "");
     expected << "100"
@@ -472,6 +473,7 @@ void SweepWindowTest::PointsAsCsv() {
     QVERIFY2(lines[i + 1].startsWith(expected.join(separator) + separator),
              qPrintable(lines[i + 1]));
     QVERIFY(lines[i + 1].contains(separator + quoted + separator));
+    QVERIFY2(!lines[i + 1].contains(separator + " "), qPrintable(lines[i + 1]));
     QVERIFY(lines[i + 1].endsWith(
         QStringList{"pipe", "diameter", "horizontal", "100", "false", "false", "true"}.join(
             separator)));

@@ -41,6 +41,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
         }
         return "";
       });
+  app.add_option("--texts", options.texts,
+                 "The CSV's results: numbers, as a spreadsheet of the file's decimal mark reads "
+                 "them (default), or window, exactly as the window shows them (as JSON Lines "
+                 "always has them)")
+      ->check(CLI::IsMember({"numbers", "window"}));
   app.add_option("--sweep", options.sweeps,
                  "NAME=FROM:TO:STEP: run over a grid of values of a number input around one "
                  "input set (repeatable: the product of the ranges)")

@@ -13,6 +13,7 @@ struct Options {
   std::string to;
   std::string decimal_mark;
   std::string separator;
+  std::string texts;
   std::vector<std::string> sweeps;
   std::string columns;
   std::string encoding;

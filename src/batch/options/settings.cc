@@ -46,6 +46,16 @@ ToolSettings SettingsOf(const Options& options) {
     }
     style.format = *format;
   }
+  // A CSV's numbers as a spreadsheet reads them, in the mark of its inputs, so that the file
+  // reads back with the same settings; JSON Lines keeps the window's texts.
+  style.decimal_mark = mark;
+  if (options.texts == "window") {
+    style.numbers = NumberTexts::Window;
+  } else if (style.format == TextFormat::Csv) {
+    style.numbers = NumberTexts::Spreadsheet;
+  } else if (options.texts == "numbers") {
+    throw UsageError("--texts numbers: JSON Lines holds the window's texts; numbers are for CSV");
+  }
   settings.style = style;
 
   std::vector<SweptInput>& ranges = settings.sweeps;

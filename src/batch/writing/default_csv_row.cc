@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "batch/fast/csv_row_bytes.h"
+#include "batch/writing/csv_row.h"
 #include "inputset/cells.h"
 
 namespace terrak::batch {
@@ -14,15 +15,17 @@ constexpr std::size_t kCount = kDefaultColumnCount;
 
 // A cell by the model, its column a constant: CellOf folds to the one case it takes.
 template <std::size_t I>
-[[gnu::always_inline]] inline CellText CellAt(const RowValues& row) {
-  const std::string_view text = CellOf(kDefaultColumns[I], row).text;
-  return {text.data(), text.size()};
+[[gnu::always_inline]] inline CellText CellAt(const RowValues& row, CellKind& kind) {
+  const Cell cell = CellOf(kDefaultColumns[I], row);
+  kind = cell.kind;
+  return {cell.text.data(), cell.text.size()};
 }
 
 template <std::size_t... I>
 [[gnu::always_inline]] inline void FillCells(std::array<CellText, kCount>& cells,
+                                             std::array<CellKind, kCount>& kinds,
                                              const RowValues& row, std::index_sequence<I...>) {
-  ((cells[I] = CellAt<I>(row)), ...);
+  ((cells[I] = CellAt<I>(row, kinds[I])), ...);
 }
 
 }  // namespace
@@ -31,11 +34,18 @@ bool AreDefaultColumns(std::span<const Column> columns) {
   return std::equal(columns.begin(), columns.end(), kDefaultColumns.begin(), kDefaultColumns.end());
 }
 
-void AppendDefaultCsvRow(std::string& out, char separator, const RowValues& row) {
+void AppendDefaultCsvRow(std::string& out, const CsvForm& form, const RowValues& row) {
   std::array<CellText, kCount> cells;
-  FillCells(cells, row, std::make_index_sequence<kCount>());
+  std::array<CellKind, kCount> kinds;
+  FillCells(cells, kinds, row, std::make_index_sequence<kCount>());
+  if (form.numbers == NumberTexts::Spreadsheet) {
+    thread_local std::string numbers;
+    PutSpreadsheetNumbers(cells, kinds, form.decimal_mark, numbers);
+  }
   const std::span<const CellText, kCount> view(cells);
-  if (!AppendPlainCsvRow(out, separator, view)) AppendQuotedCsvRow(out, separator, view);
+  if (!AppendPlainCsvRow(out, form.separator, view)) {
+    AppendQuotedCsvRow(out, form.separator, view);
+  }
 }
 
 }  // namespace terrak::batch

@@ -16,6 +16,6 @@ namespace terrak::batch {
 bool AreDefaultColumns(std::span<const Column> columns);
 
 // One line, its line break included, with the cells of kDefaultColumns.
-void AppendDefaultCsvRow(std::string& out, char separator, const RowValues& row);
+void AppendDefaultCsvRow(std::string& out, const CsvForm& form, const RowValues& row);
 
 }  // namespace terrak::batch

@@ -99,6 +99,7 @@ void AppendJsonRow(std::string& out, std::span<const std::string> keys,
         to += 4;
         break;
       case CellKind::Text:
+      case CellKind::Number:
       case CellKind::Word:
         to = PutJsonString(to, text);
         break;

@@ -36,7 +36,7 @@ RowWriter::RowWriter(const OutputStyle& style, bool fixed_layout)
 
 void RowWriter::Append(std::string& out, const RowValues& row) const {
   if (default_csv_) {
-    AppendDefaultCsvRow(out, style_.separator, row);
+    AppendDefaultCsvRow(out, {style_.separator, style_.decimal_mark, style_.numbers}, row);
     return;
   }
   // Kept from row to row by each thread: no allocation per row.
@@ -51,6 +51,10 @@ void RowWriter::Append(std::string& out, const RowValues& row) const {
     kinds[i] = cell.kind;
   }
   if (style_.format == TextFormat::Csv) {
+    if (style_.numbers == NumberTexts::Spreadsheet) {
+      thread_local std::string numbers;
+      PutSpreadsheetNumbers(texts, kinds, style_.decimal_mark, numbers);
+    }
     AppendCsvCells(out, style_.separator, texts);
   } else {
     AppendJsonRow(out, json_keys_, texts, kinds);

@@ -15,6 +15,7 @@
 #include "batch/text_format.h"
 #include "batch/writing/output_columns.h"
 #include "inputset/columns.h"
+#include "inputset/csv_text.h"
 #include "inputset/set_window.h"
 
 namespace terrak::batch {
@@ -25,6 +26,11 @@ struct OutputStyle {
 
   TextFormat format = TextFormat::Csv;
   char separator = ',';
+  // The numbers of a CSV (results, independent values): the window's texts unless the run asks
+  // for a spreadsheet's numbers in its decimal mark, as the tool does by default. JSON Lines
+  // always holds the window's texts.
+  char decimal_mark = '.';
+  NumberTexts numbers = NumberTexts::Window;
   std::vector<Column> columns;         // none: DefaultColumns(carried)
   std::vector<CarriedColumn> carried;  // the input's columns that name no key
 };

@@ -4,9 +4,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "batch/writing/row_output.h"
 #include "calc/control_names.h"
+#include "inputset/cells.h"
+#include "inputset/columns.h"
 #include "inputset/csv_text.h"
 #include "inputset/defaults.h"
 #include "inputset/items.h"
@@ -121,6 +124,47 @@ TEST_P(CsvCells, ARowQuotesTheCellsThatNeedItAndNoOthers) {
         EXPECT_EQ(Written(separator, window, std::nullopt, &checks),
                   "before\n" + ExpectedRow(window, std::nullopt, &checks, separator))
             << "check cell '" << text << "' separator " << int(separator);
+      }
+    }
+  }
+}
+
+// In a spreadsheet's form both paths give the model's plain line (AppendCsvCellLine): numbers
+// unpadded in the file's mark, quoted where the mark is the separator, every other cell as it is.
+TEST_P(CsvCells, ASpreadsheetsNumbersAreThePlainWritersOnBothPaths) {
+  InputSet set = DefaultInputSet(',');
+  set.object_name = "Склад 0.38";
+  InputSetWindow window;
+  window.Start(set);
+  window.SetText(Field::TotalResistance, "71.18251287");
+  window.SetText(Field::ImpulseCoefficient, "    0.38");
+  window.SetText(Field::RodImpulseCoefficient, " 1.5E+0040");
+  const RowChecks checks{"one-ray", "4.47204101", "dwight-star-6", "  161.54"};
+  const CsvForm kForms[] = {CsvFormFor(','),
+                            CsvFormFor('.'),
+                            {',', ',', NumberTexts::Spreadsheet},
+                            {'\t', ',', NumberTexts::Spreadsheet}};
+  for (const CsvForm& form : kForms) {
+    for (const std::optional<std::string>& error :
+         {std::optional<std::string>(), std::optional<std::string>("Floating point overflow")}) {
+      const RowValues row{window, error, error ? nullptr : &checks};
+      OutputStyle style{TextFormat::Csv, form.separator};
+      style.decimal_mark = form.decimal_mark;
+      style.numbers = form.numbers;
+      std::string out = "before\n";
+      RowWriter(style, GetParam()).Append(out, row);
+      std::vector<Cell> cells;
+      for (const Column& column : kDefaultColumns) cells.push_back(CellOf(column, row));
+      std::string expected = "before\n";
+      AppendCsvCellLine(expected, cells, form);
+      EXPECT_EQ(out, expected) << "separator " << int(form.separator) << " mark "
+                               << form.decimal_mark;
+      if (!error) {
+        const std::string mark(1, form.decimal_mark);
+        EXPECT_NE(out.find("71" + mark + "18251287"), std::string::npos) << out;
+        EXPECT_NE(out.find("161" + mark + "54"), std::string::npos) << out;
+        EXPECT_EQ(out.find("    0"), std::string::npos) << out;
+        EXPECT_NE(out.find("Склад 0.38"), std::string::npos) << out;
       }
     }
   }
