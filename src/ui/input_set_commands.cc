@@ -53,6 +53,8 @@ bool InputSetCommands::Open(const QString& path) {
   PutInputSet(*opened.set, window);
   form_.SetLevel(opened.set->protection_level);
   form_.SetObjectName(QString::fromStdString(opened.set->object_name));
+  // The previous run's results and checks belong to other inputs.
+  form_.ForgetCalculation();
   // As the window shows it: a switch the page does not offer stays off.
   Settle(QFileInfo(path).absoluteFilePath());
   recent_.Add(path_);
@@ -144,11 +146,15 @@ void InputSetCommands::SaveAsChosen() {
 }
 
 bool InputSetCommands::MayDropChanges() {
-  if (path_.isEmpty() || !modified_) return true;
+  // Without a file the set is compared with the defaults: typed inputs are lost just the same.
+  if (!modified_) return true;
+  const QString question =
+      path_.isEmpty()
+          ? QStringLiteral("Сохранить исходные данные?")
+          : QStringLiteral("Исходные данные в файле «%1» изменены. Сохранить изменения?")
+                .arg(QFileInfo(path_).fileName());
   QMessageBox box(QMessageBox::Question, form_.windowTitle().remove(QStringLiteral("[*]")),
-                  QStringLiteral("Исходные данные в файле «%1» изменены. Сохранить изменения?")
-                      .arg(QFileInfo(path_).fileName()),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &form_);
+                  question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &form_);
   box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
   box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
   box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));

@@ -26,8 +26,9 @@ class InputSetCommands : public QObject {
   InputSetCommands(TForm1& form, ErrorReporter& reporter);
 
   // Each reports its own problem and returns whether it did its work. Open and SaveAs take the
-  // file's path; Open leaves the window as it was when the file is refused. A file opened or
-  // saved goes to the front of the recent files.
+  // file's path; Open leaves the window as it was when the file is refused, and otherwise
+  // empties the results and checks of the run before. A file opened or saved goes to the front
+  // of the recent files.
   bool Open(const QString& path);
   bool Save();
   bool SaveAs(const QString& path);
@@ -43,8 +44,8 @@ class InputSetCommands : public QObject {
   void SaveChosen();
   void SaveAsChosen();
 
-  // True when nothing would be lost: no file in use, no change since it was saved, or the user
-  // saved or chose to drop the changes.
+  // True when nothing would be lost: the set is as last opened, saved or made new (in a window
+  // without a file, the defaults), or the user saved or chose to drop the changes.
   bool MayDropChanges();
 
   // An input of the window changed: the set is modified while it differs from the one last

@@ -135,6 +135,8 @@ void FileMenuTest::NewPutsTheDefaultsBack() {
   form_->ReportAction()->trigger();
   QVERIFY(InputsOf(*form_) != defaults);
 
+  // The typed inputs would be lost: the question comes, and they are dropped.
+  AnswerNextBox(QMessageBox::Discard);
   form_->NewAction()->trigger();
   QCOMPARE(InputsOf(*form_), defaults);
   // The window shows what goes with the defaults: the pipe, the first page, no rods.

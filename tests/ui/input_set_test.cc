@@ -437,8 +437,9 @@ void InputSetTest::TheLevelAndTheObjectsNameAreKept() {
 
 void InputSetTest::ClosingOverChangesAsks() {
   TForm1* form = NewForm();
-  // No file in use: closing asks nothing.
+  // No file in use: closing asks too, since the typed inputs would be lost.
   form->Edit10->setText("1");
+  AnswerNextBox(QMessageBox::Discard);
   QVERIFY(form->close());
   form->show();
   const QString path = dir_.filePath("asked.terrak");
