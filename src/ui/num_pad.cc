@@ -55,6 +55,17 @@ QString NumPadText(const QString& text, char mark) {
   return admitted;
 }
 
+std::optional<QString> PastedText(const QString& text, char mark) {
+  const QString admitted = NumPadText(text, mark);
+  if (admitted == text) return admitted;
+  // Spaces around a number, and the other decimal mark, change nothing a person meant. Two marks
+  // ("1.234,5") are a grouped number, which the mark alone would turn into another one.
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty() || admitted.size() != trimmed.size()) return std::nullopt;
+  if (admitted.count(QLatin1Char(mark)) > 1) return std::nullopt;
+  return admitted;
+}
+
 NumPadFilter::NumPadFilter(ErrorReporter& reporter, QObject* parent)
     : QObject(parent), reporter_(reporter), hint_(new RefusalHint(this)) {}
 
@@ -214,7 +225,7 @@ QString NumPadFilter::Admitted(QObject* field, const QString& text) const {
 bool NumPadFilter::MayPasteWhole(QObject* field, QLineEdit& edit, const QString& text) {
   if (!number_fields_.contains(field)) return true;
   const char mark = DecimalMark();
-  if (NumPadText(text, mark) == text) {
+  if (PastedText(text, mark)) {
     hint_->Hide();
     return true;
   }

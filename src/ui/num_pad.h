@@ -3,12 +3,15 @@
 // pass, "." and "," become the current decimal mark, everything else is refused, character by
 // character. A paste (by key, context menu or middle button) or a drop never changes a number:
 // a text that this rule would change is refused whole, the field's text kept, and a note beside
-// the field says why; a text the rule leaves as it is goes in. The other boxes take any text,
-// with invisible characters written visibly. No box cuts a long text.
+// the field says why; a text the rule leaves as it is goes in, and so does one that differs from
+// a number only by the other decimal mark or by spaces around it, converted as typing would
+// have done. The other boxes take any text, with invisible characters written visibly. No box
+// cuts a long text.
 #pragma once
 
 #include <QObject>
 #include <QSet>
+#include <optional>
 
 class QDropEvent;
 class QInputMethodEvent;
@@ -28,6 +31,12 @@ char32_t NumPadChar(char32_t typed, char mark);
 // NumPadChar over a text that enters a number field in one piece. The control characters that
 // NumPadChar lets through enter nothing, as typing them enters nothing: "0.8 m\t" -> "0,8".
 QString NumPadText(const QString& text, char mark);
+
+// What a text pasted or dropped whole into a number field enters, or nothing when it is refused.
+// It enters as NumPadText makes it when that changes nothing, or only the decimal mark ("0.8",
+// at most one mark) and spaces or line ends around it (" 12,5", a spreadsheet's "7,25\r\n"): with
+// mark ',': "12" -> "12", "0.8" -> "0,8", " 12,5 " -> "12,5"; "-0,8", "1 000", "1.234,5" -> none.
+std::optional<QString> PastedText(const QString& text, char mark);
 
 class NumPadFilter : public QObject {
   Q_OBJECT

@@ -1,7 +1,8 @@
 // The key filter of the number fields: per class of character on a "," system and on a "."
 // system, in each field it serves and in those it does not; editing keys and shortcuts pass; the
 // same rule for every other way text is typed; a paste or a drop that the rule would change is
-// refused whole, with a note beside the field; no box cuts a long text.
+// refused whole, with a note beside the field, unless only its decimal mark or spaces around it
+// differ; no box cuts a long text.
 #include "ui/num_pad.h"
 
 #include <QApplication>
@@ -66,6 +67,8 @@ class NumPadTest : public QObject {
   void EveryWayInFollowsTheRule();
   void PasteThatTheRuleWouldChangeIsRefused_data();
   void PasteThatTheRuleWouldChangeIsRefused();
+  void PasteOfOnlyAnotherMarkOrSpacesGoesInConverted_data();
+  void PasteOfOnlyAnotherMarkOrSpacesGoesInConverted();
   void RefusalNoteGoesByItself();
   void RefusalNoteShortensOnlyPastItsLimit_data();
   void RefusalNoteShortensOnlyPastItsLimit();
@@ -331,17 +334,19 @@ void NumPadTest::EveryWayInFollowsTheRule_data() {
   for (const char* field : {"Edit10", "ComboBox2"}) {
     for (const auto& [way, name] : ways) {
       // Typed, a text enters as the rule makes it; pasted or dropped, it enters only when the
-      // rule leaves it as it is, and is refused whole otherwise.
+      // rule leaves it as it is or changes only its decimal mark, and is refused whole
+      // otherwise.
       const bool typed = way == Way::KeyEvent || way == Way::InputMethod;
-      auto row = [&](const char* what, char mark, const QString& text, const QString& shown) {
-        const bool refused = !typed && shown != text;
+      auto row = [&](const char* what, char mark, const QString& text, const QString& shown,
+                     bool only_the_mark = false) {
+        const bool refused = !typed && shown != text && !only_the_mark;
         QTest::addRow("%s, %s, %s", field, name, what)
             << field << static_cast<int>(way) << mark << text << (refused ? QString() : shown)
             << refused;
       };
       row("two digits", ',', "12", "12");
-      row("full stop on a comma system", ',', "0.8", "0,8");
-      row("comma on a full-stop system", '.', "0,8", "0.8");
+      row("full stop on a comma system", ',', "0.8", "0,8", true);
+      row("comma on a full-stop system", '.', "0,8", "0.8", true);
       row("letters and signs refused", ',', QString::fromUtf8("-0,8абв e+1"), "0,81");
       row("control characters enter nothing", ',',
           QString::fromUtf16(u"1\t2\n3\r\0"
@@ -410,6 +415,49 @@ void NumPadTest::PasteThatTheRuleWouldChangeIsRefused() {
   QTest::keyClick(depth, Qt::Key_5);
   QCOMPARE(form_->Edit10->text(), before + "5");
   QVERIFY(!HintShown());
+}
+
+void NumPadTest::PasteOfOnlyAnotherMarkOrSpacesGoesInConverted_data() {
+  QTest::addColumn<char>("mark");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("entered");  // empty: refused whole
+  auto row = [](const char* what, char mark, const QString& text, const QString& entered) {
+    QTest::addRow("%s, mark %c", what, mark) << mark << text << entered;
+  };
+  row("the other mark", ',', "0.8", "0,8");
+  row("the other mark", '.', "0,8", "0.8");
+  row("a space before", ',', " 12,5", "12,5");
+  row("spaces around and the other mark", '.', "  12,5 ", "12.5");
+  row("a spreadsheet cell's tab and line end", ',', "\t7.25\r\n", "7,25");
+  row("no-break spaces around", ',', QString::fromUtf16(u"\u00a03.5\u00a0"), "3,5");
+  row("a mark alone", ',', ".", ",");
+  row("a space inside", ',', "1 000", "");
+  row("a space inside and the other mark", ',', " 1 0.5", "");
+  row("a sign", ',', " -0.8", "");
+  row("a letter after the spaces", ',', "0.8 m", "");
+  row("two marks of one kind", ',', "1.2.3", "");
+  row("a grouped number", ',', "1.234,5", "");
+  row("a grouped number", '.', "1,234.5", "");
+  row("only spaces", ',', "   ", "");
+}
+
+// Pasted or dropped, a number that differs only by its mark or by spaces around it goes in as
+// typing would have put it; anything else that the rule would change is refused whole.
+void NumPadTest::PasteOfOnlyAnotherMarkOrSpacesGoesInConverted() {
+  QFETCH(char, mark);
+  QFETCH(QString, text);
+  QFETCH(QString, entered);
+  const DecimalMarkScope mark_scope(mark);
+  const std::optional<QString> pasted = PastedText(text, mark);
+  QCOMPARE(pasted.value_or(QString()), entered);
+  QCOMPARE(pasted.has_value(), !entered.isEmpty());
+  for (Way way : {Way::PasteKey, Way::ContextMenu, Way::Drop}) {
+    QWidget* depth = Prepare("Edit10");
+    form_->Edit10->setText("4");  // the cursor at its end, where the drop lands too
+    Enter(depth, way, text);
+    QCOMPARE(form_->Edit10->text(), "4" + entered);
+    QCOMPARE(HintShown(), entered.isEmpty());
+  }
 }
 
 void NumPadTest::RefusalNoteGoesByItself() {
