@@ -14,6 +14,7 @@
 
 #include "calc/method_checks.h"
 #include "ui/run_checks.h"
+#include "ui/window_place.h"
 
 namespace terrak {
 
@@ -189,8 +190,7 @@ void ChecksPanel::SetLevel(ProtectionLevel level) {
 void ChecksPanel::Present() {
   if (!placed_ && parentWidget()) {
     // Beside the main window, where it covers none of the results.
-    const QRect owner = parentWidget()->frameGeometry();
-    move(owner.right() + 8, owner.top());
+    PlaceBeside(*this, *parentWidget());
     placed_ = true;
   }
   show();

@@ -22,6 +22,7 @@
 #include "ui/identity.h"
 #include "ui/module_directories.h"
 #include "ui/module_loader.h"
+#include "ui/window_place.h"
 
 namespace terrak {
 
@@ -103,10 +104,10 @@ void ReportDialog::Render() {
 }
 
 void ReportDialog::Present() {
-  if (!isVisible() && parentWidget()) {
-    const QRect owner = parentWidget()->frameGeometry();
-    move(std::max(0, owner.center().x() - width() / 2),
-         std::max(0, owner.center().y() - height() / 2));
+  if (!placed_ && parentWidget()) {
+    // Beside the main window, whose results the report tells.
+    PlaceBeside(*this, *parentWidget());
+    placed_ = true;
   }
   show();
   raise();

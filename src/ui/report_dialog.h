@@ -36,7 +36,7 @@ class ReportDialog : public QDialog {
   void SetRun(const FinishedRun& run, const ReportOptions& options);
   // The same run, said anew: marked out of date or not, another object's name.
   void SetOptions(const ReportOptions& options);
-  // Brings the preview to the front, centred over its owner when first shown.
+  // Brings the preview to the front, beside its owner when first shown.
   void Present();
 
   const ReportTexts& Texts() const { return texts_; }
@@ -65,6 +65,7 @@ class ReportDialog : public QDialog {
   FinishedRun run_;
   ReportOptions options_;
   ReportTexts texts_;
+  bool placed_ = false;
 };
 
 }  // namespace terrak

@@ -59,6 +59,8 @@ void SweepComputation::Compute() {
     }
     if (read) {
       read_ = std::move(*read);
+      input_read_ =
+          std::find(read_.fields.begin(), read_.fields.end(), input_) != read_.fields.end();
     } else {
       for (int i = 0; i < kInputCount; ++i) read_.fields.push_back(static_cast<Field>(i));
       for (int i = 0; i < kChoiceCount; ++i) read_.choices.push_back(static_cast<Choice>(i));

@@ -41,6 +41,8 @@ class SweepComputation {
   // What the calculation read besides the swept input, in the order it read it (the record of
   // the first point that ran through); everything when none did.
   const ReadInputs& Read() const { return read_; }
+  // Whether that record shows the swept input read; true when no point ran through.
+  bool InputRead() const { return input_read_; }
   // What stopped the computation other than Stop, such as a lack of memory; empty otherwise.
   const std::string& Failure() const { return failure_; }
 
@@ -53,6 +55,7 @@ class SweepComputation {
   std::vector<CrossCheckFormula> formulas_;
   ReadInputs read_;
   std::string failure_;
+  bool input_read_ = true;
   std::atomic<std::size_t> done_{0};
   std::atomic<bool> stop_{false};
 };

@@ -59,6 +59,7 @@ class FormSweepJob : public SweepJob {
           QStringLiteral("Расчет прерван: %1").arg(QString::fromStdString(computation_.Failure()));
     }
     run.inputs = inputs_;
+    run.input_read = computation_.InputRead();
     const ReadInputs& read = computation_.Read();
     for (Field field : read.fields) {
       run.fixed_captions << QStringLiteral("%1: %2").arg(
@@ -108,7 +109,8 @@ std::vector<SweepInput> FormSweepHost::Inputs() const {
   std::vector<SweepInput> inputs;
   for (int i = 0; i < kInputCount; ++i) {
     const auto field = static_cast<Field>(i);
-    inputs.push_back({field, NameOf(field).Caption(), QString::fromUtf8(window.Text(field))});
+    const ReadableName name = NameOf(field);
+    inputs.push_back({field, name.Caption(), QString::fromUtf8(window.Text(field)), name.unit});
   }
   return inputs;
 }

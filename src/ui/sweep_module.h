@@ -26,6 +26,7 @@ struct SweepInput {
   Field field;
   QString caption;  // which input it is, with its unit: "Ширина полосы, см"
   QString text;     // its text in the main window now
+  QString unit;     // "см"; empty for a count
 };
 
 struct SweepRun {
@@ -46,6 +47,9 @@ struct SweepRun {
   // The fixed inputs the calculation read, for people: "Глубина, м: 0,8", "Заземлитель:
   // Горизонтальный".
   QStringList fixed_captions;
+  // Whether the calculation read the swept input (known from the first point that ran through;
+  // true when none did). Unread, as the rods' count with no rods, it changes no result.
+  bool input_read = true;
 
   bool Stopped() const { return points.size() < planned; }
 };

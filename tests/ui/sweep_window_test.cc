@@ -42,6 +42,7 @@
 #include "numtext/numtext.h"
 #include "recording_reporter.h"
 #include "support/decimal_mark_scope.h"
+#include "support/gated_sweep.h"
 #include "ui/calculation_report.h"
 #include "ui/checks_panel.h"
 #include "ui/combo_box.h"
@@ -100,52 +101,6 @@ std::optional<double> IndependentAt(Field input, const std::string& text) {
 double NumberOf(const std::string& text) {
   return std::strtod(text.c_str(), nullptr);
 }
-
-// A job that waits for the test before it computes, and notes the thread it computes on.
-class GatedJob : public SweepJob {
- public:
-  explicit GatedJob(std::unique_ptr<SweepJob> job) : job_(std::move(job)) {}
-
-  std::size_t Count() const override { return job_->Count(); }
-  std::size_t Done() const override { return job_->Done(); }
-  void Stop() override {
-    stopped = true;
-    job_->Stop();
-  }
-  void Compute() override {
-    thread = QThread::currentThread();
-    while (!open.load() && !stopped.load()) QThread::msleep(1);
-    job_->Compute();
-  }
-  SweepRun TakeRun() override { return job_->TakeRun(); }
-
-  std::atomic<bool> open{false};
-  std::atomic<bool> stopped{false};
-  std::atomic<QThread*> thread{nullptr};
-
- private:
-  std::unique_ptr<SweepJob> job_;
-};
-
-// The main window's host, whose jobs wait for the test.
-class GatedHost : public FormSweepHost {
- public:
-  using FormSweepHost::FormSweepHost;
-
-  std::unique_ptr<SweepJob> Prepare(Field input, const QString& from, const QString& to,
-                                    const QString& step, QString* error) override {
-    std::unique_ptr<SweepJob> job = FormSweepHost::Prepare(input, from, to, step, error);
-    if (!job) return job;
-    auto gated = std::make_unique<GatedJob>(std::move(job));
-    last = gated.get();
-    ++prepared;
-    return gated;
-  }
-
-  GatedJob* last = nullptr;
-  // Counted, since a new job may be given the address of the one just dropped.
-  int prepared = 0;
-};
 
 }  // namespace
 
@@ -387,8 +342,9 @@ void SweepWindowTest::TargetLine() {
     if (total_below) from_total = QString::number(length);
     if (impulse_below) from_impulse = QString::number(length);
   }
+  // The ray length with its unit, a no-break space between.
   QCOMPARE(NoteText(), QString("Точек: 40, на графике: 40. «Общее сопротивление» не выше цели "
-                               "начиная с %1. «Rи основн» не выше цели начиная с %2.")
+                               "начиная с %1\u00a0м. «Rи основн» не выше цели начиная с %2\u00a0м.")
                            .arg(from_total, from_impulse));
   target->setText("2,5");
   QCOMPARE(SeriesNamed<QLineSeries>("TargetLine")[0]->points().first().y(), 2.5);
@@ -800,7 +756,8 @@ void SweepWindowTest::StopKeepsThePointsComputed() {
 void SweepWindowTest::TenThousandPoints() {
   Sweep(RayLength, "0,01", "100", "0,01");
   QCOMPARE(SeriesNamed<QLineSeries>("Pointstotal_resistance")[0]->count(), 10000);
-  QCOMPARE(NoteText(), "Точек: 10000, на графике: 10000.");
+  // Thousands apart by a no-break space.
+  QCOMPARE(NoteText(), QString("Точек: 10\u00a0000, на графике: 10\u00a0000."));
   // The steps of the impulse table stay steps.
   QCOMPARE(SeriesNamed<QLineSeries>("Stepstotal_resistance")[0]->count(), 2 * 10000 - 1);
 }

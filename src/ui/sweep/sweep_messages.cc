@@ -23,4 +23,11 @@ QString RussianMessage(const SweepPoint& point) {
   return QString::fromStdString(point.error);
 }
 
+QString CountText(std::size_t count) {
+  QString digits = QString::number(count);
+  if (digits.size() < 5) return digits;
+  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QChar(0x00A0));
+  return digits;
+}
+
 }  // namespace terrak

@@ -85,17 +85,22 @@ void SweepWindow::Draw() {
   const std::size_t plotted = run_.points.size() - static_cast<std::size_t>(failed);
   if (run_.Stopped()) {
     summary_ = QString("Расчет остановлен: рассчитано точек %1 из %2, на графике: %3.")
-                   .arg(run_.points.size())
-                   .arg(run_.planned)
-                   .arg(plotted);
+                   .arg(CountText(run_.points.size()), CountText(run_.planned), CountText(plotted));
   } else {
-    summary_ = QString("Точек: %1, на графике: %2.").arg(run_.points.size()).arg(plotted);
+    summary_ = QString("Точек: %1, на графике: %2.")
+                   .arg(CountText(run_.points.size()), CountText(plotted));
   }
   if (!run_.error.isEmpty()) summary_ = run_.error + ". " + summary_;
   if (failed > 0) {
     summary_ += QString(" Не рассчитаны и пропущены: %1 (%2%3).")
-                    .arg(failed)
-                    .arg(named.join("; "), failed > kNamedFailures ? "; …" : "");
+                    .arg(CountText(static_cast<std::size_t>(failed)), named.join("; "),
+                         failed > kNamedFailures ? "; …" : "");
+  }
+  if (!run_.input_read) {
+    summary_ += QString(
+                    " «%1» не влияет на результаты: при этих исходных данных расчет её не "
+                    "использует.")
+                    .arg(caption);
   }
   // The axes first: every change of their ranges lays out each series on them again.
   UpdateTarget();
@@ -215,7 +220,7 @@ void SweepWindow::UpdateTarget() {
         const auto index = static_cast<std::size_t>(
             std::find(xs_.begin(), xs_.end(), points[from].x()) - xs_.begin());
         note += QString(" «%1» не выше цели начиная с %2.")
-                    .arg(curve.name, QString::fromStdString(run_.points[index].input));
+                    .arg(curve.name, InputText(run_.points[index].input));
       }
     }
   } else if (!target && !target_->text().trimmed().isEmpty()) {

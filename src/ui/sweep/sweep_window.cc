@@ -27,6 +27,7 @@
 #include "ui/sweep/sweep_messages.h"
 #include "ui/sweep/sweep_thread.h"
 #include "ui/whole_file.h"
+#include "ui/window_place.h"
 
 namespace terrak {
 
@@ -59,10 +60,9 @@ SweepWindow::SweepWindow(SweepHost& host, QWidget* owner)
   setWindowTitle("График");
   resize(900, 660);
   BuildControls();
+  EnableSaving();
   progress_timer_.setInterval(kProgressMilliseconds);
-  connect(&progress_timer_, &QTimer::timeout, this, [this] {
-    if (thread_->Busy()) progress_->setValue(static_cast<int>(thread_->Done()));
-  });
+  connect(&progress_timer_, &QTimer::timeout, this, &SweepWindow::ShowProgress);
   connect(thread_, &SweepThread::Finished, this, &SweepWindow::Computed);
   // Many inputs change at once when a file is opened: the list is redone once after them.
   refresh_timer_.setSingleShot(true);
@@ -126,7 +126,6 @@ void SweepWindow::BuildControls() {
 
   progress_ = new QProgressBar(this);
   progress_->setObjectName("Progress");
-  progress_->setFormat("Расчет точек: %v из %m");
   progress_->hide();
 
   chart_ = new QChart;
@@ -218,6 +217,11 @@ void SweepWindow::BuildControls() {
 void SweepWindow::Present() {
   FillInputs();
   Plot();
+  if (!placed_ && parentWidget()) {
+    // Beside the main window, whose inputs it steps.
+    PlaceBeside(*this, *parentWidget());
+    placed_ = true;
+  }
   show();
   raise();
   activateWindow();
@@ -262,6 +266,28 @@ QString SweepWindow::InputCaption(Field field) const {
   return host_.Key(field);
 }
 
+QString SweepWindow::InputText(const std::string& text) const {
+  for (const SweepInput& input : inputs_) {
+    // A no-break space: the number and its unit stay on one line.
+    if (input.field == input_ && !input.unit.isEmpty()) {
+      return QString::fromStdString(text) + QChar(0x00A0) + input.unit;
+    }
+  }
+  return QString::fromStdString(text);
+}
+
+bool SweepWindow::HasChart() const {
+  return std::any_of(curves_.begin(), curves_.end(), [](const Curve& curve) {
+    return !curve.independent && !curve.data.isEmpty();
+  });
+}
+
+void SweepWindow::EnableSaving() {
+  const bool chart = !thread_->Busy() && HasChart();
+  save_picture_->setEnabled(chart);
+  save_csv_->setEnabled(chart);
+}
+
 void SweepWindow::ClearPlot() {
   for (Curve& curve : curves_) {
     if (curve.points) chart_->removeSeries(curve.points);
@@ -279,6 +305,7 @@ void SweepWindow::ClearPlot() {
   chart_->setTitle(QString());
   fixed_->clear();
   ResetPointInfo();
+  EnableSaving();
 }
 
 // What the pointer showed belongs to a chart that is gone.
@@ -299,8 +326,7 @@ void SweepWindow::SetBusy(bool busy) {
   progress_->setVisible(busy);
   stop_button_->setVisible(busy);
   stop_button_->setEnabled(busy);
-  save_picture_->setEnabled(!busy);
-  save_csv_->setEnabled(!busy);
+  EnableSaving();
   if (busy) {
     progress_timer_.start();
   } else {
@@ -332,10 +358,19 @@ void SweepWindow::Plot() {
     return;
   }
   progress_->setRange(0, static_cast<int>(job->Count()));
-  progress_->setValue(0);
   note_->clear();
   SetBusy(true);
   thread_->Start(std::move(job));
+  ShowProgress();
+}
+
+void SweepWindow::ShowProgress() {
+  if (!thread_->Busy()) return;
+  const std::size_t done = thread_->Done();
+  progress_->setValue(static_cast<int>(done));
+  progress_->setFormat(
+      QString("Расчет точек: %1 из %2")
+          .arg(CountText(done), CountText(static_cast<std::size_t>(progress_->maximum()))));
 }
 
 void SweepWindow::StopPlot() {
@@ -347,6 +382,7 @@ void SweepWindow::Computed() {
   run_ = thread_->TakeRun();
   SetBusy(false);
   Draw();
+  EnableSaving();
   emit Plotted();
 }
 

@@ -84,6 +84,8 @@ class SweepWindow : public QWidget {
   void ResetPointInfo();
   void RemoveTargetLine();
   void SetBusy(bool busy);
+  // The bar and its text follow the points computed so far.
+  void ShowProgress();
   void Cancel();
   void Computed();
   void Draw();
@@ -93,6 +95,11 @@ class SweepWindow : public QWidget {
   QString IndependentText(std::size_t point) const;
   void FitAxes(std::optional<double> target);
   QString InputCaption(Field field) const;
+  // A text of the swept input with its unit: "16 м".
+  QString InputText(const std::string& text) const;
+  // Whether a chart is on screen: saving is offered only then.
+  bool HasChart() const;
+  void EnableSaving();
   std::optional<double> Target() const;
 
   SweepHost& host_;
@@ -105,6 +112,7 @@ class SweepWindow : public QWidget {
   SweepThread* thread_;  // computes the points of the last Plot
   QTimer progress_timer_;
   QTimer refresh_timer_;
+  bool placed_ = false;  // beside the main window, at the first showing
 
   QComboBox* input_choice_;
   QLineEdit* from_;
