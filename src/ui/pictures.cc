@@ -15,11 +15,11 @@ namespace terrak {
 
 namespace {
 
-// Read as PNG by Qt's own decoder: guessing the format would load every image format plugin
-// first, which costs the start-up several milliseconds.
-QPixmap ReadPng(const char* path) {
+// Read by Qt's own decoder of the given format: guessing the format would load every image
+// format plugin first, which costs the start-up several milliseconds.
+QPixmap ReadPicture(const char* path, const char* format) {
   InitPictures();
-  QImageReader reader(QString::fromLatin1(path), "png");
+  QImageReader reader(QString::fromLatin1(path), format);
   reader.setAutoDetectImageFormat(false);
   return QPixmap::fromImage(reader.read());
 }
@@ -27,11 +27,11 @@ QPixmap ReadPng(const char* path) {
 }  // namespace
 
 QPixmap AboutPicture() {
-  return ReadPng(":/pictures/about_picture.png");
+  return ReadPicture(":/pictures/about_picture.bmp", "bmp");
 }
 
 QIcon ApplicationIcon() {
-  return QIcon(ReadPng(":/pictures/terrak-32.png"));
+  return QIcon(ReadPicture(":/pictures/terrak-32.png", "png"));
 }
 
 }  // namespace terrak
