@@ -14,13 +14,28 @@ namespace {
 const char* const kFamilies[] = {"MS Sans Serif", "Liberation Sans", "Arial"};
 
 #if !defined(_WIN32)
-// Whether fontconfig lists a font of `family` itself: no alias, no substitute.
-bool Installed(const char* family) {
+// Which of kFamilies fontconfig lists a font of, by the family itself: no alias, no substitute.
+// One listing for all three, since each costs a pass over every font installed.
+QStringList InstalledFamilies() {
   FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  for (const char* family : kFamilies) {
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  }
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
   FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
-  const bool installed = fonts != nullptr && fonts->nfont > 0;
+  QStringList installed;
+  for (const char* family : kFamilies) {
+    for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+      FcChar8* name = nullptr;
+      for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &name) == FcResultMatch;
+           ++n) {
+        if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family)) == 0 &&
+            !installed.contains(QString::fromLatin1(family))) {
+          installed << QString::fromLatin1(family);
+        }
+      }
+    }
+  }
   if (fonts != nullptr) FcFontSetDestroy(fonts);
   FcObjectSetDestroy(objects);
   FcPatternDestroy(pattern);
@@ -35,10 +50,7 @@ QStringList Families() {
   // Qt draws with the first of the list that is installed. A first family that is not makes it
   // ask fontconfig for that family's substitutes for every script it meets, which costs the
   // start-up more than all the window's text; leaving it out draws with the same font.
-  QStringList installed;
-  for (const char* family : kFamilies) {
-    if (Installed(family)) installed << QString::fromLatin1(family);
-  }
+  const QStringList installed = InstalledFamilies();
   if (!installed.isEmpty()) families = installed;
 #endif
   return families;
