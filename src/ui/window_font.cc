@@ -15,12 +15,9 @@ const char* const kFamilies[] = {"MS Sans Serif", "Liberation Sans", "Arial"};
 
 #if !defined(_WIN32)
 // Which of kFamilies fontconfig lists a font of, by the family itself: no alias, no substitute.
-// One listing for all three, since each costs a pass over every font installed.
+// One listing of every family installed, since each listing is a pass over every font.
 QStringList InstalledFamilies() {
   FcPattern* pattern = FcPatternCreate();
-  for (const char* family : kFamilies) {
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  }
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
   FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
   QStringList installed;
