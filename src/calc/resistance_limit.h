@@ -3,6 +3,10 @@
 // meets a norm of 10 Ω, as the engineer reading the field would say.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
 #include "calc/calculation_record.h"
 
 namespace terrak {
@@ -14,6 +18,29 @@ enum class LimitAppliesTo {
   // The window's "Общее сопротивление": 8 decimals without rods (for a star one ray's R), 2 with.
   Total,
 };
+
+// Each choice, in order: its name in saved input sets and batch columns, and the caption the
+// window and the report show.
+struct LimitAppliesToItem {
+  LimitAppliesTo applies_to;
+  std::string_view name;  // "installation", "total"
+  std::string_view caption;  // "Сопротивление установки", "Общее сопротивление"
+};
+inline constexpr LimitAppliesToItem kLimitAppliesToItems[] = {
+    {LimitAppliesTo::Installation, "installation", "Сопротивление установки"},
+    {LimitAppliesTo::Total, "total", "Общее сопротивление"},
+};
+
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(kLimitAppliesToItems); ++i) {
+    if (static_cast<std::size_t>(kLimitAppliesToItems[i].applies_to) != i) return false;
+  }
+  return true;
+}());
+
+constexpr const LimitAppliesToItem& LimitAppliesToItemOf(LimitAppliesTo applies_to) {
+  return kLimitAppliesToItems[static_cast<std::size_t>(applies_to)];
+}
 
 struct ResistanceLimit {
   double ohms = 0;  // positive

@@ -89,6 +89,10 @@ template <ColumnRow Row>
       return {LevelName(row.Set().protection_level), CellKind::Word};
     case Kind::ObjectName:
       return {row.Set().object_name, CellKind::Text};
+    case Kind::ResistanceLimit:
+      return {row.Set().resistance_limit, CellKind::Text};
+    case Kind::LimitAppliesTo:
+      return {LimitAppliesToName(row.Set().limit_applies_to), CellKind::Word};
     case Kind::Checks:
     case Kind::IndependentFormula:
       return {row.CheckText(column.kind), CellKind::Text};

@@ -21,6 +21,10 @@ std::string_view ColumnName(const Column& column, std::span<const CarriedColumn>
       return kProtectionLevelKey;
     case Kind::ObjectName:
       return kObjectNameKey;
+    case Kind::ResistanceLimit:
+      return kResistanceLimitKey;
+    case Kind::LimitAppliesTo:
+      return kLimitAppliesToKey;
     case Kind::Checks:
       return kChecksKey;
     case Kind::IndependentResistance:

@@ -21,6 +21,8 @@ struct Column {
     Switch,
     ProtectionLevel,
     ObjectName,
+    ResistanceLimit,  // the norm's text, empty for none
+    LimitAppliesTo,
     Result,  // by Field
     Checks,  // the codes of the method checks that apply, separated by spaces
     IndependentResistance,
@@ -45,6 +47,7 @@ struct CarriedColumn {
 
 inline constexpr std::size_t kInputColumnCount = kInputCount + kChoiceCount + kSwitchCount + 2;
 inline constexpr std::size_t kResultColumnCount = kResultCount;
+inline constexpr std::size_t kLimitColumnCount = 2;
 inline constexpr std::size_t kCheckColumnCount = 4;
 inline constexpr std::size_t kDefaultColumnCount =
     kInputColumnCount + kResultColumnCount + kCheckColumnCount + 1;
@@ -61,6 +64,13 @@ inline constexpr std::array<Column, kInputColumnCount> kInputColumns = [] {
   columns[n++] = {Column::Kind::ObjectName, 0};
   return columns;
 }();
+
+// The norm of a set and the value it applies to: kept in a saved file beside the inputs, read
+// from rows, and no column of the default ones (a run without a norm is written as before).
+inline constexpr std::array<Column, kLimitColumnCount> kLimitColumns{{
+    {Column::Kind::ResistanceLimit, 0},
+    {Column::Kind::LimitAppliesTo, 0},
+}};
 
 // Every result, in the order of Field.
 inline constexpr std::array<Column, kResultColumnCount> kResultColumns = [] {

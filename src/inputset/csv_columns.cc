@@ -34,6 +34,8 @@ CsvColumns::CsvColumns(std::span<const std::string> names, bool strict) {
       case KeyMeaning::Kind::Switch:
       case KeyMeaning::Kind::ProtectionLevel:
       case KeyMeaning::Kind::ObjectName:
+      case KeyMeaning::Kind::ResistanceLimit:
+      case KeyMeaning::Kind::LimitAppliesTo:
       case KeyMeaning::Kind::Format:
       case KeyMeaning::Kind::Version:
         checked_columns_.push_back(columns_.size());
@@ -81,6 +83,14 @@ void CsvColumns::Read(std::span<const std::string_view> fields, InputSet& set, b
         break;
       case KeyMeaning::Kind::ObjectName:
         set.object_name = fields[i];
+        break;
+      case KeyMeaning::Kind::ResistanceLimit:
+        LimitOhmsOf(fields[i], row_mark);
+        set.resistance_limit = fields[i];
+        ChangeDecimalMark(set.resistance_limit, row_mark, set.decimal_mark);
+        break;
+      case KeyMeaning::Kind::LimitAppliesTo:
+        set.limit_applies_to = LimitAppliesToOf(fields[i]);
         break;
       case KeyMeaning::Kind::Format:
         CheckFormatName(fields[i]);

@@ -30,7 +30,7 @@ class CsvColumns {
   // Sets `set` from one record. Texts come in the record's decimal_mark column, else in the
   // set's, and are written into the set's mark. `ascii`: the record is known to be plain ASCII,
   // so no field needs a UTF-8 check. Throws InputSetProblem naming the first faulty column:
-  // WrongFieldCount, NotUtf8, BadMark, NotItem, NotSwitch, NotInputSet, BadVersion,
+  // WrongFieldCount, NotUtf8, BadMark, NotItem, NotSwitch, NotLimit, NotInputSet, BadVersion,
   // NewerVersion.
   void Read(std::span<const std::string_view> fields, InputSet& set, bool ascii = false) const;
 

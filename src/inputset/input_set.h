@@ -16,6 +16,7 @@
 
 #include "calc/grounding_window.h"
 #include "calc/protection_level.h"
+#include "calc/resistance_limit.h"
 
 namespace terrak {
 
@@ -27,6 +28,11 @@ struct InputSet {
   // name of the object the report is titled with.
   ProtectionLevel protection_level = ProtectionLevel::None;
   std::string object_name;
+  // The norm the installation's resistance is judged by: its text in ohms, written with the set's
+  // decimal mark as the window's number rule reads it; empty for no norm (values.h reads it). And
+  // the value it applies to.
+  std::string resistance_limit;
+  LimitAppliesTo limit_applies_to = LimitAppliesTo::Installation;
   char decimal_mark = ',';
 
   std::string& Text(Field input) { return texts.at(static_cast<std::size_t>(input)); }

@@ -70,4 +70,15 @@ std::optional<ProtectionLevel> LevelOfName(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view LimitAppliesToName(LimitAppliesTo applies_to) {
+  return LimitAppliesToItemOf(applies_to).name;
+}
+
+std::optional<LimitAppliesTo> LimitAppliesToOfName(std::string_view name) {
+  for (const LimitAppliesToItem& item : kLimitAppliesToItems) {
+    if (item.name == name) return item.applies_to;
+  }
+  return std::nullopt;
+}
+
 }  // namespace terrak

@@ -10,6 +10,7 @@
 
 #include "calc/grounding_window.h"
 #include "calc/protection_level.h"
+#include "calc/resistance_limit.h"
 
 namespace terrak {
 
@@ -24,5 +25,9 @@ std::string_view ItemName(Choice choice, int item);
 // The protection level's names: "none", "I", "II", "III", "IV".
 std::string_view LevelName(ProtectionLevel level);
 std::optional<ProtectionLevel> LevelOfName(std::string_view name);
+
+// What a norm applies to, by name: "installation", "total".
+std::string_view LimitAppliesToName(LimitAppliesTo applies_to);
+std::optional<LimitAppliesTo> LimitAppliesToOfName(std::string_view name);
 
 }  // namespace terrak

@@ -56,6 +56,17 @@ void ReadJsonRow(std::string_view json, InputSet& set) {
       case KeyMeaning::Kind::ObjectName:
         set.object_name = TextOf(member);
         break;
+      case KeyMeaning::Kind::ResistanceLimit: {
+        // A JSON number is written with a point, whatever the row's mark.
+        const char mark = member.type == Type::Number ? '.' : row_mark;
+        LimitOhmsOf(TextOf(member), mark);
+        set.resistance_limit = member.text;
+        ChangeDecimalMark(set.resistance_limit, mark, set.decimal_mark);
+        break;
+      }
+      case KeyMeaning::Kind::LimitAppliesTo:
+        set.limit_applies_to = LimitAppliesToOf(TextOf(member));
+        break;
       case KeyMeaning::Kind::Format:
         CheckFormatName(TextOf(member));
         break;

@@ -22,6 +22,10 @@ KeyMeaning MeaningOfKey(std::string_view key) {
     meaning.kind = Kind::ProtectionLevel;
   } else if (key == kObjectNameKey) {
     meaning.kind = Kind::ObjectName;
+  } else if (key == kResistanceLimitKey) {
+    meaning.kind = Kind::ResistanceLimit;
+  } else if (key == kLimitAppliesToKey) {
+    meaning.kind = Kind::LimitAppliesTo;
   } else if (key == kDecimalMarkKey) {
     meaning.kind = Kind::DecimalMark;
   } else if (key == kFormatKey) {

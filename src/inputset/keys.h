@@ -14,6 +14,8 @@ inline constexpr std::string_view kVersionKey = "version";
 inline constexpr std::string_view kDecimalMarkKey = "decimal_mark";
 inline constexpr std::string_view kProtectionLevelKey = "protection_level";
 inline constexpr std::string_view kObjectNameKey = "object_name";
+inline constexpr std::string_view kResistanceLimitKey = "resistance_limit";
+inline constexpr std::string_view kLimitAppliesToKey = "limit_applies_to";
 // The message of a row's error in terrak-batch's output.
 inline constexpr std::string_view kErrorKey = "error";
 // terrak-batch's columns of the method checks and the independent cross-check: written, and
@@ -30,6 +32,8 @@ struct KeyMeaning {
     Switch,
     ProtectionLevel,
     ObjectName,
+    ResistanceLimit,
+    LimitAppliesTo,
     DecimalMark,
     Format,
     Version,

@@ -26,6 +26,7 @@ class InputSetProblem : public std::exception {
     NotText,          // `key` holds `text`, where a text in quotes belongs
     NotItem,          // `key` holds `text`, which is none of its choice's item names
     NotSwitch,        // `key` holds `text`, where true or false belongs
+    NotLimit,         // `key` holds `text`, which is neither empty nor a positive number
     WrongFieldCount,  // a CSV record of `count` fields under a header of `expected`
   };
 

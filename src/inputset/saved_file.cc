@@ -88,7 +88,7 @@ std::string WriteSavedFile(const InputSet& set) {
   // Every input by the columns' model, each in its kind: a switch a JSON literal, all else a
   // string.
   const InputSetRow row(set);
-  for (const Column& column : kInputColumns) {
+  const auto write = [&](const Column& column) {
     const Cell cell = CellOf(column, row);
     nlohmann::ordered_json& member = object[KeyOf(ColumnName(column))];
     if (cell.kind == CellKind::Boolean) {
@@ -96,7 +96,9 @@ std::string WriteSavedFile(const InputSet& set) {
     } else {
       member = std::string(cell.text);
     }
-  }
+  };
+  for (const Column& column : kInputColumns) write(column);
+  for (const Column& column : kLimitColumns) write(column);
   // A text that is not UTF-8 cannot come from the window; should one come all the same, its bad
   // bytes are written as U+FFFD rather than failing the save.
   return object.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
@@ -145,6 +147,12 @@ InputSet ReadSavedFile(std::string_view bytes, char mark) {
   if (read_version >= 2) {
     set.protection_level = LevelOf(members.Text(kProtectionLevelKey));
     set.object_name = members.Text(kObjectNameKey);
+  }
+  if (read_version >= 3) {
+    const std::string& limit = members.Text(kResistanceLimitKey);
+    LimitOhmsOf(limit, set.decimal_mark);
+    set.resistance_limit = limit;
+    set.limit_applies_to = LimitAppliesToOf(members.Text(kLimitAppliesToKey));
   }
   ChangeDecimalMark(set, mark);
   return set;

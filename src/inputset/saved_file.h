@@ -12,9 +12,10 @@
 namespace terrak {
 
 inline constexpr std::string_view kFormatName = "terrak-input-set";
-// Version 2 added the protection level and the object's name; a file of version 1 opens with
-// none and an empty name.
-inline constexpr int kFormatVersion = 2;
+// Version 2 added the protection level and the object's name, version 3 the norm on the
+// resistance and what it applies to; an older file opens without what it lacks: no level, an
+// empty name, no norm.
+inline constexpr int kFormatVersion = 3;
 // Far above any real input set (under a kilobyte); a larger file is refused unread.
 inline constexpr std::int64_t kMaxSavedFileBytes = 1 << 20;
 
@@ -24,8 +25,10 @@ std::string WriteSavedFile(const InputSet& set);
 // The set in a file's bytes, its texts turned into `mark`. Every key of its version must be
 // there: the format's name and a version from 1 to kFormatVersion, the decimal mark, every input
 // as a text in quotes, every choice by its item's name, every switch as true or false; from
-// version 2 the protection level by its name and the object's name as a text. Other keys are
-// passed over. A byte order mark at the start is allowed. Throws InputSetProblem.
+// version 2 the protection level by its name and the object's name as a text; from version 3
+// the norm as a text (empty, or a positive number in the file's decimal mark) and what it
+// applies to by its name. Other keys are passed over. A byte order mark at the start is allowed.
+// Throws InputSetProblem.
 InputSet ReadSavedFile(std::string_view bytes, char mark);
 
 // The rules for "format" and "version", also where a row names them. Throw InputSetProblem

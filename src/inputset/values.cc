@@ -1,5 +1,6 @@
 #include "inputset/values.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "inputset/items.h"
 #include "inputset/keys.h"
 #include "inputset/problem.h"
+#include "numtext/errors.h"
+#include "numtext/numtext.h"
 
 namespace terrak {
 
@@ -68,6 +71,44 @@ bool SwitchOf(Switch check, std::string_view word) {
 ProtectionLevel LevelOf(std::string_view name) {
   if (const std::optional<ProtectionLevel> level = LevelOfName(name)) return *level;
   throw InputSetProblem(Kind::NotItem, std::string(kProtectionLevelKey), std::string(name));
+}
+
+LimitAppliesTo LimitAppliesToOf(std::string_view name) {
+  if (const std::optional<LimitAppliesTo> applies_to = LimitAppliesToOfName(name)) {
+    return *applies_to;
+  }
+  throw InputSetProblem(Kind::NotItem, std::string(kLimitAppliesToKey), std::string(name));
+}
+
+std::optional<double> LimitOhmsOf(std::string_view text, char mark) {
+  if (text.empty()) return std::nullopt;
+  const auto refuse = [&] {
+    return InputSetProblem(Kind::NotLimit, std::string(kResistanceLimitKey), std::string(text));
+  };
+  // The reader takes the process's mark: the text's own is turned into it, and the process's,
+  // where it is the other one, is no mark of this text.
+  const char reader_mark = DecimalMark();
+  std::string read(text);
+  if (reader_mark != mark) {
+    if (read.find(reader_mark) != std::string::npos) throw refuse();
+    ChangeDecimalMark(read, mark, reader_mark);
+  }
+  long double ohms = 0;
+  try {
+    ohms = TextToReal(read);
+  } catch (const EConvertError&) {
+    throw refuse();
+  }
+  if (!(ohms > 0) || ohms > std::numeric_limits<double>::max()) throw refuse();
+  const auto stored = static_cast<double>(ohms);
+  if (!(stored > 0)) throw refuse();
+  return stored;
+}
+
+std::optional<ResistanceLimit> LimitOf(const InputSet& set) {
+  const std::optional<double> ohms = LimitOhmsOf(set.resistance_limit, set.decimal_mark);
+  if (!ohms) return std::nullopt;
+  return ResistanceLimit{*ohms, set.limit_applies_to};
 }
 
 }  // namespace terrak

@@ -66,6 +66,9 @@ QString ProblemText(const InputSetProblem& problem) {
           .arg(FromUtf8(problem.text()).left(40), FromUtf8(problem.key()));
     case Kind::NotSwitch:
       return WrongType(problem.key(), "true или false");
+    case Kind::NotLimit:
+      return QStringLiteral("норма сопротивления «%1» — не положительное число.")
+          .arg(FromUtf8(problem.text()).left(40));
     case Kind::UnknownKey:
     case Kind::WrongFieldCount:
       // Rows of the batch tool only: a saved file passes unknown keys over and has no records.

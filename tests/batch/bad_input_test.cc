@@ -53,8 +53,12 @@ const BadInput kBadInputs[] = {
     {"a bad item after a field over CRLF lines", "in.csv",
      "object_name,section\r\n\"a\r\nb\r\nc\",pipe\r\nd,pip\r\n", "in.csv", 3,
      "in.csv:5: section: 'pip' is not one of pipe, strip"},
-    {"a CSV version newer than the program", "in.csv", "version,depth\n2,0.8\n3,0.8\n", "in.csv", 3,
-     "in.csv:3: version 3 is newer than this program reads (2)"},
+    {"a CSV version newer than the program", "in.csv", "version,depth\n3,0.8\n4,0.8\n", "in.csv", 3,
+     "in.csv:3: version 4 is newer than this program reads (3)"},
+    {"a norm that is not positive", "in.csv", "resistance_limit\n10\n0\n", "in.csv", 3,
+     "in.csv:3: resistance_limit: '0' is not a positive number of ohms"},
+    {"a norm applied to nothing known", "in.jsonl", "{\"limit_applies_to\": \"ground\"}\n",
+     "in.jsonl", 3, "in.jsonl:1: limit_applies_to: 'ground' is not one of installation, total"},
     {"a switch that is not one", "in.csv", "reinforce\nyes\n", "in.csv", 3,
      "in.csv:2: reinforce: 'yes' is neither true nor false"},
     {"a repeated JSON key", "in.jsonl", "{\"depth\": \"1\", \"depth\": \"2\"}\n", "in.jsonl", 3,
@@ -70,8 +74,8 @@ const BadInput kBadInputs[] = {
     {"an unknown JSON key", "in.jsonl", "{}\n{\"dpth\": \"1\"}\n", "in.jsonl --strict", 3,
      "in.jsonl:2: unknown column 'dpth'"},
     {"a saved file of a later version", "in.terrak",
-     R"({"format": "terrak-input-set", "version": 3, "decimal_mark": ","})", "in.terrak", 3,
-     "in.terrak: version 3 is newer than this program reads (2)"},
+     R"({"format": "terrak-input-set", "version": 4, "decimal_mark": ","})", "in.terrak", 3,
+     "in.terrak: version 4 is newer than this program reads (3)"},
     {"a saved file that is something else", "in.terrak", "{\"depth\": \"1\"}", "in.terrak", 3,
      "in.terrak: not a saved input set"},
     {"an unknown format", "in.txt", kGood, "in.txt", 2, "cannot tell the format of 'in.txt'"},
@@ -129,6 +133,20 @@ TEST(BadInput, AVersionColumnOfOneOrTwoIsRead) {
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3) << run.out;
   EXPECT_EQ(run.err, "");
+}
+
+// The norm and what it applies to are keys of a row, in CSV and JSON Lines: taken under --strict,
+// never carried as a column of no key.
+TEST(BadInput, TheNormsColumnsAreKeys) {
+  TempFolder folder;
+  folder.Write("in.csv",
+               "depth,resistance_limit,limit_applies_to\n0.8,10,total\n0.8,,installation\n");
+  folder.Write("in.jsonl", "{\"resistance_limit\": 10, \"limit_applies_to\": \"total\"}\n{}\n");
+  for (const char* file : {"in.csv", "in.jsonl"}) {
+    const ProgramRun run = RunProgram(folder, std::string(file) + " --strict -q");
+    EXPECT_EQ(run.exit_code, 0) << file << ": " << run.err;
+    EXPECT_EQ(run.err, "") << file;
+  }
 }
 
 TEST(BadInput, ALastLineWithoutItsLineBreakIsARow) {

@@ -75,6 +75,51 @@ TEST(JsonRow, NumbersAreTakenAsWritten) {
             "123456789012345678901234567890");
 }
 
+// The norm comes as a text in the row's mark, or as a JSON number, which is written with a
+// point whatever the row's mark; it is kept in the set's mark.
+TEST(JsonRow, TheNormAndWhatItAppliesTo) {
+  const InputSet set = JsonRow(R"({"resistance_limit": "12,5", "limit_applies_to": "total"})");
+  EXPECT_EQ(set.resistance_limit, "12,5");
+  EXPECT_EQ(set.limit_applies_to, LimitAppliesTo::Total);
+  EXPECT_EQ(JsonRow(R"({"resistance_limit": 12.5})").resistance_limit, "12,5");
+  EXPECT_EQ(JsonRow(R"({"resistance_limit": 10})", '.').resistance_limit, "10");
+  EXPECT_EQ(JsonRow(R"({"decimal_mark": ".", "resistance_limit": "0.5"})").resistance_limit, "0,5");
+  EXPECT_EQ(JsonRow(R"({"resistance_limit": ""})").resistance_limit, "");
+  const InputSet none = JsonRow("{}");
+  EXPECT_EQ(none.resistance_limit, "");
+  EXPECT_EQ(none.limit_applies_to, LimitAppliesTo::Installation);
+}
+
+TEST(CsvRow, TheNormAndWhatItAppliesTo) {
+  const std::vector<std::string> header = {"decimal_mark", "resistance_limit", "limit_applies_to"};
+  const InputSet set = CsvRow(header, {".", "4.5", "total"});
+  EXPECT_EQ(set.resistance_limit, "4,5");
+  EXPECT_EQ(set.limit_applies_to, LimitAppliesTo::Total);
+  const InputSet empty = CsvRow(header, {",", "", "installation"}, '.');
+  EXPECT_EQ(empty.resistance_limit, "");
+  EXPECT_EQ(empty.limit_applies_to, LimitAppliesTo::Installation);
+  const struct {
+    std::vector<std::string_view> row;
+    Kind kind;
+    std::string key;
+  } refused[] = {
+      {{",", "0", "total"}, Kind::NotLimit, "resistance_limit"},
+      {{",", "4.5", "total"}, Kind::NotLimit, "resistance_limit"},
+      {{".", "-1", "total"}, Kind::NotLimit, "resistance_limit"},
+      {{",", "10", "Total"}, Kind::NotItem, "limit_applies_to"},
+      {{",", "10", ""}, Kind::NotItem, "limit_applies_to"},
+  };
+  for (const auto& c : refused) {
+    try {
+      CsvRow(header, c.row);
+      ADD_FAILURE() << c.row[1] << " " << c.row[2] << " was read";
+    } catch (const InputSetProblem& e) {
+      EXPECT_EQ(e.kind(), c.kind) << c.row[1] << " " << c.row[2];
+      EXPECT_EQ(e.key(), c.key) << c.row[1] << " " << c.row[2];
+    }
+  }
+}
+
 struct Refused {
   const char* name;
   std::string json;
@@ -91,13 +136,18 @@ TEST(JsonRow, RefusesEachFaultForItsReason) {
       {"a text as an array", R"({"depth": ["1"]})", Kind::NotText, "depth"},
       {"an item that is not one", R"({"layout": "star"})", Kind::NotItem, "layout"},
       {"an odd mark", R"({"depth": "1", "decimal_mark": ";"})", Kind::BadMark, "decimal_mark"},
-      {"a newer version", R"({"version": 3})", Kind::NewerVersion, "version"},
+      {"a newer version", R"({"version": 4})", Kind::NewerVersion, "version"},
       {"a version beyond a double", R"({"version": 1e400})", Kind::NewerVersion, "version"},
       {"a version below one", R"({"version": -1e400})", Kind::BadVersion, "version"},
       {"an item as a number that names none", R"({"layout": 1})", Kind::NotItem, "layout"},
       {"another format", R"({"format": "x"})", Kind::NotInputSet, "format"},
       {"the first of two faults", R"({"layout": "star", "dpth": 1})", Kind::NotItem, "layout"},
       {"an unknown level", R"({"protection_level": "V"})", Kind::NotItem, "protection_level"},
+      {"a norm of zero", R"({"resistance_limit": 0})", Kind::NotLimit, "resistance_limit"},
+      {"a norm below zero", R"({"resistance_limit": "-2"})", Kind::NotLimit, "resistance_limit"},
+      {"a norm as true", R"({"resistance_limit": true})", Kind::NotText, "resistance_limit"},
+      {"a norm applied to nothing known", R"({"limit_applies_to": "ground"})", Kind::NotItem,
+       "limit_applies_to"},
   };
   for (const Refused& c : cases) {
     try {
@@ -151,7 +201,7 @@ TEST(CsvRow, RefusesEachFaultForItsReasonAndColumn) {
       {"an item that is not one", {"1", "pip", "true", "1"}, Kind::NotItem, 0},
       {"an empty item", {"1", "", "true", "1"}, Kind::NotItem, 0},
       {"a switch that is not one", {"1", "pipe", "yes", "1"}, Kind::NotSwitch, 0},
-      {"a newer version", {"1", "pipe", "true", "3"}, Kind::NewerVersion, 0},
+      {"a newer version", {"1", "pipe", "true", "4"}, Kind::NewerVersion, 0},
       {"the first of two", {"1", "pip", "yes", "1"}, Kind::NotItem, 0},
   };
   for (const auto& c : cases) {

@@ -48,7 +48,7 @@ TEST(SavedFile, ReadsBackWhatIsWrittenInEitherMark) {
 
 TEST(SavedFile, HoldsEveryKeyAndNothingElse) {
   const Json object = Json::parse(WriteSavedFile(Example(',')));
-  EXPECT_EQ(object.size(), 5u + kInputCount + kChoiceCount + kSwitchCount);
+  EXPECT_EQ(object.size(), 7u + kInputCount + kChoiceCount + kSwitchCount);
   EXPECT_EQ(object.at("format"), "terrak-input-set");
   EXPECT_EQ(object.at("version"), kFormatVersion);
   EXPECT_EQ(object.at("decimal_mark"), ",");
@@ -60,6 +60,8 @@ TEST(SavedFile, HoldsEveryKeyAndNothingElse) {
   EXPECT_EQ(object.at("reinforce"), false);
   EXPECT_EQ(object.at("protection_level"), "III");
   EXPECT_EQ(object.at("object_name"), "Котельная №2, \"север\"");
+  EXPECT_EQ(object.at("resistance_limit"), "");
+  EXPECT_EQ(object.at("limit_applies_to"), "installation");
 }
 
 // A file of version 1, as the program wrote it before the protection level and the object's name
@@ -82,6 +84,33 @@ TEST(SavedFile, AVersion1FileOpensWithNoLevelAndNoName) {
   Json object = Json::parse(version_1);
   object["protection_level"] = "I";
   EXPECT_EQ(ReadSavedFile(object.dump(), ','), expected);
+}
+
+// The norm and what it applies to are kept from version 3 on, in either decimal mark.
+TEST(SavedFile, TheNormReadsBackInEitherMark) {
+  for (const char saved : {',', '.'}) {
+    for (const char opened : {',', '.'}) {
+      InputSet set = Example(saved);
+      set.resistance_limit = saved == ',' ? "12,5" : "12.5";
+      set.limit_applies_to = LimitAppliesTo::Total;
+      const InputSet read = ReadSavedFile(WriteSavedFile(set), opened);
+      EXPECT_EQ(read.resistance_limit, opened == ',' ? "12,5" : "12.5") << saved << opened;
+      EXPECT_EQ(read.limit_applies_to, LimitAppliesTo::Total) << saved << opened;
+    }
+  }
+}
+
+// A file of version 2 opens with no norm and everything else as it was; the norm's keys in it
+// are passed over, as any key of its own, however they read.
+TEST(SavedFile, AVersion2FileOpensWithNoNorm) {
+  Json object = Json::parse(WriteSavedFile(Example(',')));
+  object["version"] = 2;
+  object.erase("resistance_limit");
+  object.erase("limit_applies_to");
+  EXPECT_EQ(ReadSavedFile(object.dump(), ','), Example(','));
+  object["resistance_limit"] = "0";
+  object["limit_applies_to"] = "total";
+  EXPECT_EQ(ReadSavedFile(object.dump(), ','), Example(','));
 }
 
 // Nothing chosen is written as the empty name and so never read back as an item.
@@ -151,7 +180,7 @@ TEST(SavedFile, RefusesEachFaultForItsReason) {
        "format"},
       {"another format", With("format", "terrak-report"), Kind::NotInputSet, "format"},
       {"format as a number", With("format", 1), Kind::NotInputSet, "format"},
-      {"newer version", With("version", 3), Kind::NewerVersion, "version"},
+      {"newer version", With("version", 4), Kind::NewerVersion, "version"},
       {"a version beyond a double",
        std::string(R"({"format": "terrak-input-set", "version": )") + "1e400}", Kind::NewerVersion,
        "version"},
@@ -182,6 +211,16 @@ TEST(SavedFile, RefusesEachFaultForItsReason) {
        "protection_level"},
       {"missing object name", With("object_name", nullptr), Kind::Missing, "object_name"},
       {"object name as a number", With("object_name", 7), Kind::NotText, "object_name"},
+      {"missing norm", With("resistance_limit", nullptr), Kind::Missing, "resistance_limit"},
+      {"norm as a number", With("resistance_limit", 10), Kind::NotText, "resistance_limit"},
+      {"norm of zero", With("resistance_limit", "0"), Kind::NotLimit, "resistance_limit"},
+      {"norm below zero", With("resistance_limit", "-10"), Kind::NotLimit, "resistance_limit"},
+      {"norm in the other mark", With("resistance_limit", "2.5"), Kind::NotLimit,
+       "resistance_limit"},
+      {"missing what the norm applies to", With("limit_applies_to", nullptr), Kind::Missing,
+       "limit_applies_to"},
+      {"a norm applied to nothing known", With("limit_applies_to", "ground"), Kind::NotItem,
+       "limit_applies_to"},
   };
   for (const Refused& c : cases) {
     try {
@@ -219,7 +258,7 @@ TEST(SavedFile, TheFirstFaultInTheRulesOrderIsNamed) {
   EXPECT_EQ(refused_for(), "section");
   object["section"] = "pipe";
   EXPECT_EQ(refused_for(), "reinforce");
-  object["version"] = 3;
+  object["version"] = 4;
   EXPECT_EQ(refused_for(), "version");
   object["version"] = 2;
   object["reinforce"] = true;
@@ -233,7 +272,7 @@ TEST(SavedFile, VersionRules) {
     EXPECT_EQ(CheckFormatVersion(good), version) << good;
   }
   const std::pair<const char*, Kind> bad[] = {
-      {"3", Kind::NewerVersion}, {"1e400", Kind::NewerVersion}, {"0", Kind::BadVersion},
+      {"4", Kind::NewerVersion}, {"1e400", Kind::NewerVersion}, {"0", Kind::BadVersion},
       {"-1", Kind::BadVersion},  {"-1e400", Kind::BadVersion},  {"0.5", Kind::BadVersion},
       {"1.5", Kind::BadVersion}, {"", Kind::BadVersion},        {"+1", Kind::BadVersion},
       {" 1", Kind::BadVersion},  {"one", Kind::BadVersion},     {"1x", Kind::BadVersion},

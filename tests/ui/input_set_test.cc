@@ -232,7 +232,7 @@ void InputSetTest::SavedFileHoldsEveryKeyAsTyped() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
   QCOMPARE(object.value("format").toString(), "terrak-input-set");
-  QCOMPARE(object.value("version").toInt(), 2);
+  QCOMPARE(object.value("version").toInt(), 3);
   QCOMPARE(object.value("decimal_mark").toString(), ",");
   QCOMPARE(object.value("depth").toString(), "0,8x");
   QCOMPARE(object.value("electrode_diameter").toString(), "1,4273");
@@ -243,7 +243,9 @@ void InputSetTest::SavedFileHoldsEveryKeyAsTyped() {
   for (int i = 0; i < kInputCount; ++i) {
     QVERIFY(object.value(QString::fromLatin1(Key(static_cast<Field>(i)))).isString());
   }
-  QCOMPARE(object.size(), 5 + kInputCount + kChoiceCount + kSwitchCount);
+  QCOMPARE(object.value("resistance_limit").toString(), "");
+  QCOMPARE(object.value("limit_applies_to").toString(), "installation");
+  QCOMPARE(object.size(), 7 + kInputCount + kChoiceCount + kSwitchCount);
 }
 
 void InputSetTest::BadFileIsRefused_data() {
@@ -266,7 +268,7 @@ void InputSetTest::BadFileIsRefused_data() {
   QTest::newRow("a JSON array") << QByteArray("[1, 2]") << "не набор исходных данных";
   QTest::newRow("another program's file")
       << QByteArray(R"({"name": "report", "version": 1})") << "не набор исходных данных";
-  QTest::newRow("newer version") << with("version", 3) << "более новой версией";
+  QTest::newRow("newer version") << with("version", 4) << "более новой версией";
   QTest::newRow("version as text") << with("version", "1") << "номер версии";
   QTest::newRow("version 0") << with("version", 0) << "номер версии";
   QTest::newRow("missing depth") << with("depth", QJsonValue::Undefined) << "нет значения «depth»";

@@ -145,8 +145,8 @@ void SavedFileCrossingTest::RefusedByBothForTheSameFault_data() {
                             << "not a JSON object";
   QTest::newRow("no format") << with("format", QJsonValue::Undefined) << "не набор исходных данных"
                              << "not a saved input set";
-  QTest::newRow("newer version") << with("version", 3) << "более новой версией"
-                                 << "version 3 is newer";
+  QTest::newRow("newer version") << with("version", 4) << "более новой версией"
+                                 << "version 4 is newer";
   QTest::newRow("version 0") << with("version", 0) << "номер версии"
                              << "version: '0'";
   QTest::newRow("without every key: no depth")
@@ -163,6 +163,11 @@ void SavedFileCrossingTest::RefusedByBothForTheSameFault_data() {
                                    << "layout: 'star' is not one of";
   QTest::newRow("odd decimal mark") << with("decimal_mark", ";") << "знак десятичной дроби"
                                     << "decimal_mark: ';'";
+  QTest::newRow("a norm of zero") << with("resistance_limit", "0") << "норма сопротивления «0»"
+                                  << "resistance_limit: '0' is not a positive number";
+  QTest::newRow("a norm on no known value")
+      << with("limit_applies_to", "ground") << "«ground» для «limit_applies_to»"
+      << "limit_applies_to: 'ground' is not one of installation, total";
   QTest::newRow("too large") << good + QByteArray(kMaxSavedFileBytes, ' ') << "слишком велик"
                              << "longer than 1048576 bytes";
 }

@@ -25,6 +25,8 @@ std::string ItemList(std::string_view key) {
     for (int i = 0; i <= static_cast<int>(ProtectionLevel::IV); ++i) {
       add(LevelName(static_cast<ProtectionLevel>(i)));
     }
+  } else if (key == kLimitAppliesToKey) {
+    for (const LimitAppliesToItem& item : kLimitAppliesToItems) add(item.name);
   }
   return list;
 }
@@ -71,6 +73,9 @@ std::string ProblemText(const InputSetProblem& problem, Notation notation) {
       return key + ": " + Quoted(text) + " is not one of " + ItemList(key);
     case Kind::NotSwitch:
       return key + ": " + Quoted(text) + " is neither true nor false";
+    case Kind::NotLimit:
+      return key + ": " + Quoted(text) +
+             " is not a positive number of ohms (leave it empty for no norm)";
     case Kind::WrongFieldCount:
       return std::to_string(problem.count()) + " fields where the header has " +
              std::to_string(problem.expected());
