@@ -119,6 +119,10 @@ std::string_view FormulaName(CrossCheckFormula formula) {
   return TextOf(formula).name;
 }
 
+std::string_view ComparedValueName(TElectrodeLayout layout) {
+  return layout == TElectrodeLayout::elHorizontal ? "R/(n·η)" : "R основн";
+}
+
 bool CrossCheck::Disagrees() const {
   return HasIndependent() && !(ratio >= kAgreementLow && ratio <= kAgreementHigh);
 }

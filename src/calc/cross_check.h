@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/calculation_record.h"
+#include "calc/grounding_input.h"
 #include "calc/grounding_window.h"
 
 namespace terrak {
@@ -60,5 +61,9 @@ struct CrossChecks {
 // The conductor's radius is d/2; a strip's w/4, w its width; angle steel's 0.95·d/2, the
 // diameter the method's vertical formula takes. s = 2h.
 CrossChecks FindCrossChecks(const CalculationRecord& record);
+
+// The main electrode's handbook value that its independent value is compared with, as the window
+// names it: "R/(n·η)" for rays, "R основн" for a contour or a vertical electrode.
+std::string_view ComparedValueName(TElectrodeLayout layout);
 
 }  // namespace terrak

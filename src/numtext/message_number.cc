@@ -1,6 +1,7 @@
 // A number for a sentence or a table cell, formed from FixedText's digits.
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "numtext/numtext.h"
 
@@ -31,6 +32,16 @@ std::string MessageNumber(double value, int decimals, bool trimmed, char mark) {
   const std::size_t point = text.find('.');
   if (point != std::string::npos) text[point] = mark;
   return text;
+}
+
+std::string ResultNumber(std::string_view text, char mark) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  std::string number(text);
+  const std::size_t point = number.find('.');
+  if (point != std::string::npos) number[point] = mark;
+  return number;
 }
 
 }  // namespace terrak

@@ -42,6 +42,11 @@ std::string FixedText(double value, int width, int decimals);
 std::string MessageNumber(double value, int decimals, bool trimmed);
 std::string MessageNumber(double value, int decimals, bool trimmed, char mark);
 
+// A result text (FixedText's, "." as the point) as a document or a spreadsheet cell gives the
+// number: the padding dropped and `mark` as the point, every digit as it is.
+// ("    3.11", ',') -> "3,11"; (" 1.5E+0040", ',') -> "1,5E+0040"; ("INF", ',') -> "INF".
+std::string ResultNumber(std::string_view text, char mark);
+
 // At most 15 significant digits, DecimalMark as the point.
 // 2.5 -> "2,5", 1E15 -> "1E15", 0.00001 -> "1E-5", -0 -> "0".
 std::string GeneralText(long double value);

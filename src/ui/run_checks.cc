@@ -40,9 +40,8 @@ CrossCheckRow RowOf(const CrossCheck& check, const QString& electrode, char mark
 }
 
 QString MainElectrodeName(const CalculationRecord& record) {
-  return record.input.Layout == TElectrodeLayout::elHorizontal
-             ? QStringLiteral("Основной заземлитель, R/(n·η)")
-             : QStringLiteral("Основной заземлитель, R основн");
+  return QStringLiteral("Основной заземлитель, ") +
+         FromView(ComparedValueName(record.input.Layout));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "calc/run_policy.h"
@@ -26,12 +27,16 @@ class IndependentValue : public CalculationListener {
     if (main && main->HasIndependent()) {
       value = main->independent;
       formula = main->formula;
+      compared = main->handbook;
+      compared_name = ComparedValueName(record.input.Layout);
     }
   }
   bool KeepsTexts() const override { return !read_; }
 
   double value = std::nan("");
   CrossCheckFormula formula = CrossCheckFormula::None;
+  double compared = std::nan("");
+  std::string_view compared_name;
 
  private:
   std::optional<ReadInputs>& read_;
@@ -48,6 +53,7 @@ void SweepComputation::Compute() {
     points_.reserve(texts_.size());
     independent_.reserve(texts_.size());
     formulas_.reserve(texts_.size());
+    compared_.reserve(texts_.size());
     std::optional<ReadInputs> read;
     for (const std::string& text : texts_) {
       if (stop_.load(std::memory_order_relaxed)) break;
@@ -55,6 +61,8 @@ void SweepComputation::Compute() {
       points_.push_back(RunSweepPoint(inputs_, input_, text, &independent));
       independent_.push_back(independent.value);
       formulas_.push_back(independent.formula);
+      compared_.push_back(independent.compared);
+      if (compared_name_.empty()) compared_name_ = independent.compared_name;
       done_.store(points_.size(), std::memory_order_relaxed);
     }
     if (read) {

@@ -38,6 +38,10 @@ class SweepComputation {
   // point failed or its shape has no independent formula, and the formula.
   std::vector<double>& Independent() { return independent_; }
   std::vector<CrossCheckFormula>& Formulas() { return formulas_; }
+  // By point: the handbook value the independent value is compared with, NaN where there is no
+  // independent value; and its name ("R/(n·η)"), empty when no point had one.
+  std::vector<double>& Compared() { return compared_; }
+  const std::string& ComparedName() const { return compared_name_; }
   // What the calculation read besides the swept input, in the order it read it (the record of
   // the first point that ran through); everything when none did.
   const ReadInputs& Read() const { return read_; }
@@ -53,6 +57,8 @@ class SweepComputation {
   std::vector<SweepPoint> points_;
   std::vector<double> independent_;
   std::vector<CrossCheckFormula> formulas_;
+  std::vector<double> compared_;
+  std::string compared_name_;
   ReadInputs read_;
   std::string failure_;
   bool input_read_ = true;

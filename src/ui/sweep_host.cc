@@ -53,6 +53,8 @@ class FormSweepJob : public SweepJob {
                                                   : QString::fromStdString(
                                                         OhmsText(value, terrak::DecimalMark())));
     }
+    run.compared = std::move(computation_.Compared());
+    run.compared_name = QString::fromStdString(computation_.ComparedName());
     run.planned = computation_.Count();
     if (!computation_.Failure().empty()) {
       run.error =
@@ -121,6 +123,10 @@ QString FormSweepHost::Key(Field field) const {
 
 QChar FormSweepHost::DecimalMark() const {
   return QChar::fromLatin1(terrak::DecimalMark());
+}
+
+QString FormSweepHost::ResultNumber(std::string_view result) const {
+  return QString::fromStdString(terrak::ResultNumber(result, terrak::DecimalMark()));
 }
 
 std::unique_ptr<SweepJob> FormSweepHost::Prepare(Field input, const QString& from,

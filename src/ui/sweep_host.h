@@ -15,6 +15,7 @@ class FormSweepHost : public SweepHost {
   std::vector<SweepInput> Inputs() const override;
   QString Key(Field field) const override;
   QChar DecimalMark() const override;
+  QString ResultNumber(std::string_view result) const override;
   std::unique_ptr<SweepJob> Prepare(Field input, const QString& from, const QString& to,
                                     const QString& step, QString* error) override;
   QByteArray PointsCsv(Field input, const SweepRun& run) const override;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct SweepRun {
   QStringList independent_formulas;
   // The value as the checks panel and the report write it ("71,54"); empty where there is none.
   QStringList independent_texts;
+  // By point: the handbook value the independent value is compared with, NaN where there is no
+  // independent value, and its name: "R/(n·η)" for rays, "R основн" otherwise.
+  std::vector<double> compared;
+  QString compared_name;
   // The points of the range: more than `points` holds when the user stopped the computation.
   std::size_t planned = 0;
   // The main window's inputs the points were computed around: every input but the swept one
@@ -80,6 +85,9 @@ class SweepHost {
   // The key of an input or a result in saved input sets and batch columns.
   virtual QString Key(Field field) const = 0;
   virtual QChar DecimalMark() const = 0;
+  // A result's text as the window's documents write the number: its digits, the window's decimal
+  // mark, no padding ("    3.11" -> "3,11").
+  virtual QString ResultNumber(std::string_view result) const = 0;
   // Steps `input` from FROM to TO by STEP over the main window's inputs as they are now; null,
   // with the reason in `error`, when the range is refused.
   virtual std::unique_ptr<SweepJob> Prepare(Field input, const QString& from, const QString& to,

@@ -53,5 +53,31 @@ TEST(MessageNumber, RoundsTrimsAndMarks) {
   }
 }
 
+// A result field's text as a document writes it: the same digits, the mark and the padding
+// alone changed.
+TEST(ResultNumber, DropsThePaddingAndMarks) {
+  const struct {
+    const char* name;
+    const char* text;
+    char mark;
+    const char* number;
+  } cases[] = {
+      {"padded to eight places", "    3.11", ',', "3,11"},
+      {"unpadded", "71.18251287", ',', "71,18251287"},
+      {"point kept", "    0.38", '.', "0.38"},
+      {"trailing zeros kept", "10.00000000", ',', "10,00000000"},
+      {"negative", "   -2.50", ',', "-2,50"},
+      {"exponent form's sign space", " 1.5E+0040", ',', "1,5E+0040"},
+      {"whole number", "  12", ',', "12"},
+      {"no number", "INF", ',', "INF"},
+      {"empty", "", ',', ""},
+      {"spaces alone", "   ", ',', ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ResultNumber(c.text, c.mark), c.number);
+  }
+}
+
 }  // namespace
 }  // namespace terrak

@@ -78,7 +78,7 @@ class StartupTest : public QObject {
     QVERIFY(reporter.reports.isEmpty());
   }
 
-  // Qt Charts and Qt's print support come with the sweep window's and the printing's modules,
+  // QCustomPlot and Qt's print support come with the sweep window's and the printing's modules,
   // loaded when first used; the windows at start need neither.
   void StartLoadsNoModule() {
 #ifndef Q_OS_LINUX
@@ -93,7 +93,7 @@ class StartupTest : public QObject {
     const QByteArray loaded = maps.readAll();
     QVERIFY(loaded.contains("libQt6Widgets"));
     for (const char* library :
-         {"libQt6Charts", "libQt6PrintSupport", "terrak_sweep", "terrak_print"}) {
+         {"libQCustomPlot", "libQt6PrintSupport", "terrak_sweep", "terrak_print"}) {
       QVERIFY2(!loaded.contains(library), library);
     }
 #endif

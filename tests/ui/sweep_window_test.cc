@@ -4,8 +4,8 @@
 // those of what is on screen, the axis from the data, the picture with the fixed inputs and the
 // points written to files, and the points computed off the window's thread, with a progress bar
 // and a way to stop.
-#include <QChart>
-#include <QChartView>
+#include <qcustomplot.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -14,14 +14,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QValueAxis>
 #include <QtTest>
 #include <atomic>
 #include <cstdlib>
@@ -76,13 +74,14 @@ MemoryWindow SingleRun(Field input, const std::string& text, char mark = ',') {
   return window;
 }
 
-// The main electrode's independent value at the single run of SingleRun; none without a formula
-// or after an error.
-std::optional<double> IndependentAt(Field input, const std::string& text) {
+// The main electrode's cross-check at the single run of SingleRun on the layout's page; none after
+// an error.
+std::optional<CrossCheck> MainCheckAt(Field input, const std::string& text, int layout = 0) {
   MemoryWindow window = WindowOf(DefaultInputSet(','));
   window.Value(RayCount) = "4";
   window.Value(Switch::Reinforce) = true;
   window.Value(RodCount) = "3";
+  window.Value(Choice::Layout) = layout;
   window.Value(input) = text;
   struct Keep : CalculationListener {
     void Finished(const CalculationRecord& record) override { cross = FindCrossChecks(record); }
@@ -94,12 +93,26 @@ std::optional<double> IndependentAt(Field input, const std::string& text) {
     ResetArithmetic();
     return std::nullopt;
   }
-  if (!keep.cross.main || !keep.cross.main->HasIndependent()) return std::nullopt;
-  return keep.cross.main->independent;
+  return keep.cross.main;
+}
+
+// The main electrode's independent value at the single run of SingleRun; none without a formula
+// or after an error.
+std::optional<double> IndependentAt(Field input, const std::string& text) {
+  const std::optional<CrossCheck> main = MainCheckAt(input, text);
+  if (!main || !main->HasIndependent()) return std::nullopt;
+  return main->independent;
 }
 
 double NumberOf(const std::string& text) {
   return std::strtod(text.c_str(), nullptr);
+}
+
+// A curve's points in the order it holds them.
+QList<QPointF> PointsOf(const QCPCurve* curve) {
+  QList<QPointF> points;
+  for (const QCPCurveData& data : *curve->data()) points.append({data.key, data.value});
+  return points;
 }
 
 }  // namespace
@@ -118,6 +131,7 @@ class SweepWindowTest : public QObject {
   void FailingPointsAreLeftOutAndNamed();
   void BadRangeIsShownAndNothingPlotted();
   void TargetLine();
+  void HoverShowsTheExactTexts_data();
   void HoverShowsTheExactTexts();
   void PointsAsCsv_data();
   void PointsAsCsv();
@@ -139,6 +153,8 @@ class SweepWindowTest : public QObject {
   void TenThousandPoints();
   void IndependentValueAsADashedCurve();
   void NoIndependentCurveWithoutAFormula();
+  void ComparedValueBesideTheIndependent_data();
+  void ComparedValueBesideTheIndependent();
   void IndependentValueSaidAlikeEverywhere_data();
   void IndependentValueSaidAlikeEverywhere();
 
@@ -149,6 +165,7 @@ class SweepWindowTest : public QObject {
   void WaitForPlot(QSignalSpy& plotted);
   template <class Series>
   QList<Series*> SeriesNamed(const QString& name) const;
+  void Hover(const QCPCurve* curve, int index) const;
   QString NoteText() const { return window_->findChild<QLabel*>("Note")->text(); }
 
   std::optional<DecimalMarkScope> mark_;
@@ -218,10 +235,22 @@ void SweepWindowTest::WaitForPlot(QSignalSpy& plotted) {
 template <class Series>
 QList<Series*> SweepWindowTest::SeriesNamed(const QString& name) const {
   QList<Series*> found;
-  for (QAbstractSeries* series : window_->findChild<QChartView*>("Chart")->chart()->series()) {
-    if (series->objectName() == name) found << qobject_cast<Series*>(series);
+  auto* chart = window_->findChild<QCustomPlot*>("Chart");
+  for (int i = 0; i < chart->plottableCount(); ++i) {
+    if (chart->plottable(i)->objectName() == name)
+      found << qobject_cast<Series*>(chart->plottable(i));
   }
   return found;
+}
+
+// Moves the pointer onto the point `index` of `curve`, as a person points at it.
+void SweepWindowTest::Hover(const QCPCurve* curve, int index) const {
+  auto* chart = window_->findChild<QCustomPlot*>("Chart");
+  const QPointF point = PointsOf(curve).value(index);
+  const QPointF at(chart->xAxis->coordToPixel(point.x()), chart->yAxis->coordToPixel(point.y()));
+  QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(chart, &move);
 }
 
 void SweepWindowTest::ModuleIsFoundWhereTheProgramLooks() {
@@ -258,9 +287,9 @@ void SweepWindowTest::SeriesAreTheSingleRunsAsSteps() {
   QCOMPARE(reporter_->reports, QStringList());
   for (Field curve : {TotalResistance, MainImpulseResistance}) {
     const QString key = host_->Key(curve);
-    const QList<QLineSeries*> points = SeriesNamed<QLineSeries>("Points" + key);
+    const QList<QCPCurve*> points = SeriesNamed<QCPCurve>("Points" + key);
     QCOMPARE(points.size(), 1);
-    const QList<QPointF> plotted = points[0]->points();
+    const QList<QPointF> plotted = PointsOf(points[0]);
     QCOMPARE(plotted.size(), 40);
     QList<QPointF> outline;
     for (int i = 0; i < 40; ++i) {
@@ -270,14 +299,14 @@ void SweepWindowTest::SeriesAreTheSingleRunsAsSteps() {
       outline.append(plotted[i]);
     }
     // Held to the next point, then a jump: the table's steps stay steps, never a spline.
-    const QList<QLineSeries*> steps = SeriesNamed<QLineSeries>("Steps" + key);
+    const QList<QCPCurve*> steps = SeriesNamed<QCPCurve>("Steps" + key);
     QCOMPARE(steps.size(), 1);
-    QCOMPARE(steps[0]->type(), QAbstractSeries::SeriesTypeLine);
-    QCOMPARE(steps[0]->points(), outline);
+    QCOMPARE(steps[0]->lineStyle(), QCPCurve::lsLine);
+    QCOMPARE(PointsOf(steps[0]), outline);
   }
   // The table's steps are in the data: the impulse resistance rises somewhere as the rays grow.
   const QList<QPointF> impulse =
-      SeriesNamed<QLineSeries>("Pointsmain_impulse_resistance")[0]->points();
+      PointsOf(SeriesNamed<QCPCurve>("Pointsmain_impulse_resistance")[0]);
   bool rises = false;
   for (int i = 1; i < impulse.size(); ++i) rises = rises || impulse[i].y() > impulse[i - 1].y();
   QVERIFY(rises);
@@ -287,7 +316,7 @@ void SweepWindowTest::SeriesAreTheSingleRunsAsSteps() {
 void SweepWindowTest::FailingPointsAreLeftOutAndNamed() {
   // A count of 0 rays divides by zero; the points on both sides are plotted.
   Sweep(RayCount, "-2", "3", "1");
-  const QList<QPointF> plotted = SeriesNamed<QLineSeries>("Pointstotal_resistance")[0]->points();
+  const QList<QPointF> plotted = PointsOf(SeriesNamed<QCPCurve>("Pointstotal_resistance")[0]);
   QList<qreal> xs;
   for (const QPointF& p : plotted) xs << p.x();
   QCOMPARE(xs, (QList<qreal>{-2, -1, 1, 2, 3}));
@@ -296,10 +325,10 @@ void SweepWindowTest::FailingPointsAreLeftOutAndNamed() {
     QCOMPARE(p.y(), NumberOf(SingleRun(RayCount, text).Value(TotalResistance)));
   }
   // The line breaks at the gap instead of bridging it.
-  const QList<QLineSeries*> steps = SeriesNamed<QLineSeries>("Stepstotal_resistance");
+  const QList<QCPCurve*> steps = SeriesNamed<QCPCurve>("Stepstotal_resistance");
   QCOMPARE(steps.size(), 2);
-  QCOMPARE(steps[0]->points().last().x(), -1.0);
-  QCOMPARE(steps[1]->points().first().x(), 1.0);
+  QCOMPARE(PointsOf(steps[0]).last().x(), -1.0);
+  QCOMPARE(PointsOf(steps[1]).first().x(), 1.0);
   QCOMPARE(NoteText(),
            "Точек: 6, на графике: 5. Не рассчитаны и пропущены: 1 "
            "(0: деление на ноль).");
@@ -307,7 +336,7 @@ void SweepWindowTest::FailingPointsAreLeftOutAndNamed() {
 
   // More failures than the note names: the rest are counted.
   Sweep(RayLength, "-5", "2", "1");
-  QCOMPARE(SeriesNamed<QLineSeries>("Pointstotal_resistance")[0]->count(), 2);
+  QCOMPARE(SeriesNamed<QCPCurve>("Pointstotal_resistance")[0]->dataCount(), 2);
   QVERIFY2(NoteText().startsWith("Точек: 8, на графике: 2. Не рассчитаны и пропущены: 6 (-5: "),
            qPrintable(NoteText()));
   QVERIFY2(NoteText().endsWith("; …)."), qPrintable(NoteText()));
@@ -317,8 +346,8 @@ void SweepWindowTest::BadRangeIsShownAndNothingPlotted() {
   Sweep(RayLength, "1", "40", "1");
   Sweep(RayLength, "1", "40", "0");
   QCOMPARE(NoteText(), "Шаг не может быть равен нулю");
-  QVERIFY(SeriesNamed<QLineSeries>("Pointstotal_resistance").isEmpty());
-  QVERIFY(SeriesNamed<QLineSeries>("Stepstotal_resistance").isEmpty());
+  QVERIFY(SeriesNamed<QCPCurve>("Pointstotal_resistance").isEmpty());
+  QVERIFY(SeriesNamed<QCPCurve>("Stepstotal_resistance").isEmpty());
   Sweep(RayLength, "1", "x", "1");
   QCOMPARE(NoteText(), "Конец диапазона «x» не является числом");
 }
@@ -326,11 +355,11 @@ void SweepWindowTest::BadRangeIsShownAndNothingPlotted() {
 void SweepWindowTest::TargetLine() {
   Sweep(RayLength, "1", "40", "1");
   auto* target = window_->findChild<QLineEdit*>("Target");
-  QVERIFY(SeriesNamed<QLineSeries>("TargetLine").isEmpty());
+  QVERIFY(SeriesNamed<QCPCurve>("TargetLine").isEmpty());
   target->setText("10");
-  QList<QLineSeries*> line = SeriesNamed<QLineSeries>("TargetLine");
+  QList<QCPCurve*> line = SeriesNamed<QCPCurve>("TargetLine");
   QCOMPARE(line.size(), 1);
-  QCOMPARE(line[0]->points(), (QList<QPointF>{{1, 10}, {40, 10}}));
+  QCOMPARE(PointsOf(line[0]), (QList<QPointF>{{1, 10}, {40, 10}}));
   QCOMPARE(line[0]->name(), "Цель: 10 Ом");
   // The ray length from which on each curve stays at or below 10 ohms, from the single runs.
   QString from_total, from_impulse;
@@ -347,27 +376,42 @@ void SweepWindowTest::TargetLine() {
                                "начиная с %1\u00a0м. «Rи основн» не выше цели начиная с %2\u00a0м.")
                            .arg(from_total, from_impulse));
   target->setText("2,5");
-  QCOMPARE(SeriesNamed<QLineSeries>("TargetLine")[0]->points().first().y(), 2.5);
+  QCOMPARE(PointsOf(SeriesNamed<QCPCurve>("TargetLine")[0]).first().y(), 2.5);
   target->setText("abc");
-  QVERIFY(SeriesNamed<QLineSeries>("TargetLine").isEmpty());
+  QVERIFY(SeriesNamed<QCPCurve>("TargetLine").isEmpty());
   QVERIFY(NoteText().endsWith("Цель «abc» не является числом."));
   target->setText("");
-  QVERIFY(SeriesNamed<QLineSeries>("TargetLine").isEmpty());
+  QVERIFY(SeriesNamed<QCPCurve>("TargetLine").isEmpty());
   QCOMPARE(NoteText(), "Точек: 40, на графике: 40.");
 }
 
+void SweepWindowTest::HoverShowsTheExactTexts_data() {
+  QTest::addColumn<char>("mark");
+  QTest::newRow("decimal comma") << ',';
+  QTest::newRow("decimal point") << '.';
+}
+
+// The point under the pointer: its input as the range gives it, and each result's digits as its
+// field holds them, with the window's decimal mark and without the field's padding.
 void SweepWindowTest::HoverShowsTheExactTexts() {
-  Sweep(RayLength, "0,5", "3", "0,5");
-  QLineSeries* points = SeriesNamed<QLineSeries>("Pointsmain_impulse_resistance")[0];
-  const QPointF third = points->at(2);
-  emit points->hovered(third, true);
-  const MemoryWindow run = SingleRun(RayLength, "1,5");
+  QFETCH(char, mark);
+  cleanup();
+  Open(mark);
+  const QString point(QChar::fromLatin1(mark));
+  Sweep(RayLength, "0" + point + "5", "3", "0" + point + "5");
+  QCPCurve* points = SeriesNamed<QCPCurve>("Pointsmain_impulse_resistance")[0];
+  Hover(points, 2);
+  const MemoryWindow run = SingleRun(RayLength, "1" + std::string(1, mark) + "5", mark);
+  const auto number = [&](Field result) {
+    return QString::fromStdString(run.Value(result)).trimmed().replace('.', point);
+  };
   QCOMPARE(window_->findChild<QLabel*>("PointInfo")->text(),
-           QString("Длина лучей, м = 1,5    Общее сопротивление: %1    Rи основн: %2")
-               .arg(QString::fromStdString(run.Value(TotalResistance)),
-                    QString::fromStdString(run.Value(MainImpulseResistance))));
-  // Rods give a total with two decimals in eight places: the text as written, spaces included.
+           "Длина лучей, м = 1" + point + "5    Общее сопротивление: " + number(TotalResistance) +
+               "    Rи основн: " + number(MainImpulseResistance));
+  // Rods give a total with two decimals in eight places: the padding is the field's, not the
+  // number's.
   QVERIFY(run.Value(TotalResistance).starts_with("    "));
+  QVERIFY(run.Value(TotalResistance).find('.') != std::string::npos);
 }
 
 void SweepWindowTest::PointsAsCsv_data() {
@@ -448,7 +492,7 @@ void SweepWindowTest::PictureAsPng() {
   QVERIFY(!picture.isNull());
   // The chart, and the fixed inputs under it.
   QCOMPARE(picture.size(), window_->findChild<QWidget*>("Picture")->size());
-  QVERIFY(picture.height() > window_->findChild<QChartView*>("Chart")->height());
+  QVERIFY(picture.height() > window_->findChild<QCustomPlot*>("Chart")->height());
   // Not a blank picture: the curves' colour is in it.
   bool blue = false;
   for (int y = 0; y < picture.height() && !blue; ++y) {
@@ -505,7 +549,7 @@ void SweepWindowTest::FailedSavesLeaveNothingAndSaySo() {
 
 void SweepWindowTest::PresentTakesTheMainWindowAsItIsNow() {
   Sweep(RayLength, "1", "3", "1");
-  const double before = SeriesNamed<QLineSeries>("Pointstotal_resistance")[0]->points().first().y();
+  const double before = PointsOf(SeriesNamed<QCPCurve>("Pointstotal_resistance")[0]).first().y();
   form_->Edit10->setText("0,5");
   QSignalSpy plotted(window_, SIGNAL(Plotted()));
   QMetaObject::invokeMethod(window_, "Present");
@@ -518,7 +562,7 @@ void SweepWindowTest::PresentTakesTheMainWindowAsItIsNow() {
   QCOMPARE(choice->itemText(choice->findData(static_cast<int>(StripWidth))),
            "Ширина полосы, см (сейчас 4)");
   MemoryWindow expected = SingleRun(Depth, "0,5");
-  const double after = SeriesNamed<QLineSeries>("Pointstotal_resistance")[0]->points().first().y();
+  const double after = PointsOf(SeriesNamed<QCPCurve>("Pointstotal_resistance")[0]).first().y();
   QVERIFY(after != before);
   QCOMPARE(after, NumberOf(expected.Value(TotalResistance)));
 }
@@ -547,13 +591,13 @@ void SweepWindowTest::PointInfoBelongsToTheChartShown() {
   auto* info = window_->findChild<QLabel*>("PointInfo");
   const QString hint = info->text();
   Sweep(RayLength, "1", "5", "1");
-  QLineSeries* points = SeriesNamed<QLineSeries>("Pointstotal_resistance")[0];
-  emit points->hovered(points->at(1), true);
+  QCPCurve* points = SeriesNamed<QCPCurve>("Pointstotal_resistance")[0];
+  Hover(points, 1);
   QVERIFY(info->text().startsWith("Длина лучей, м = 2"));
   Sweep(Depth, "0,5", "1", "0,1");
   QCOMPARE(info->text(), hint);
-  points = SeriesNamed<QLineSeries>("Pointstotal_resistance")[0];
-  emit points->hovered(points->at(0), true);
+  points = SeriesNamed<QCPCurve>("Pointstotal_resistance")[0];
+  Hover(points, 0);
   QVERIFY(info->text().startsWith("Глубина, м = 0,5"));
   Sweep(Depth, "1", "x", "1");
   QCOMPARE(info->text(), hint);
@@ -587,19 +631,22 @@ void SweepWindowTest::AxisFromTheData() {
   Sweep(static_cast<Field>(input), from, to, step);
   double low = 1e300, high = -1e300;
   for (const char* name : {"Pointstotal_resistance", "Pointsmain_impulse_resistance"}) {
-    for (const QPointF& p : SeriesNamed<QLineSeries>(name)[0]->points()) {
+    for (const QPointF& p : PointsOf(SeriesNamed<QCPCurve>(name)[0])) {
       low = std::min(low, p.y());
       high = std::max(high, p.y());
     }
   }
   QVERIFY(low <= high);
-  auto* chart = window_->findChild<QChartView*>("Chart")->chart();
-  auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+  QCPAxis* y = window_->findChild<QCustomPlot*>("Chart")->yAxis;
   QVERIFY(y);
-  QVERIFY2(y->min() <= low && high <= y->max(),
-           qPrintable(QString("%1..%2 in %3..%4").arg(low).arg(high).arg(y->min()).arg(y->max())));
-  if (low >= 0) QVERIFY2(y->min() >= 0, qPrintable(QString::number(y->min())));
-  if (high <= 0) QVERIFY2(y->max() <= 0, qPrintable(QString::number(y->max())));
+  QVERIFY2(y->range().lower <= low && high <= y->range().upper,
+           qPrintable(QString("%1..%2 in %3..%4")
+                          .arg(low)
+                          .arg(high)
+                          .arg(y->range().lower)
+                          .arg(y->range().upper)));
+  if (low >= 0) QVERIFY2(y->range().lower >= 0, qPrintable(QString::number(y->range().lower)));
+  if (high <= 0) QVERIFY2(y->range().upper <= 0, qPrintable(QString::number(y->range().upper)));
   if (QTest::currentDataTag() == QString("negative")) QVERIFY(high < 0);
 }
 
@@ -611,12 +658,12 @@ void SweepWindowTest::TargetNeverReached() {
   QCOMPARE(NoteText(),
            "Точек: 10, на графике: 10. «Общее сопротивление» выше цели во всех "
            "точках. «Rи основн» выше цели во всех точках.");
-  QCOMPARE(SeriesNamed<QLineSeries>("TargetLine").size(), 1);
+  QCOMPARE(SeriesNamed<QCPCurve>("TargetLine").size(), 1);
   // Below somewhere, above at the end: the impulse resistance rises where the ray length enters
   // a longer band of the impulse table.
   Sweep(RayLength, "1", "10", "1");
   const QList<QPointF> impulse =
-      SeriesNamed<QLineSeries>("Pointsmain_impulse_resistance")[0]->points();
+      PointsOf(SeriesNamed<QCPCurve>("Pointsmain_impulse_resistance")[0]);
   double lowest = impulse[0].y();
   for (const QPointF& p : impulse) lowest = std::min(lowest, p.y());
   QVERIFY2(impulse.last().y() > lowest, "no rise at the end of the range");
@@ -627,11 +674,11 @@ void SweepWindowTest::TargetNeverReached() {
 // One point: the target line is drawn across the axis all the same.
 void SweepWindowTest::TargetLineWithASinglePoint() {
   Sweep(RayLength, "7", "7", "1");
-  QCOMPARE(SeriesNamed<QLineSeries>("Pointstotal_resistance")[0]->count(), 1);
+  QCOMPARE(SeriesNamed<QCPCurve>("Pointstotal_resistance")[0]->dataCount(), 1);
   window_->findChild<QLineEdit*>("Target")->setText("10");
-  const QList<QLineSeries*> line = SeriesNamed<QLineSeries>("TargetLine");
+  const QList<QCPCurve*> line = SeriesNamed<QCPCurve>("TargetLine");
   QCOMPARE(line.size(), 1);
-  const QList<QPointF> points = line[0]->points();
+  const QList<QPointF> points = PointsOf(line[0]);
   QCOMPARE(points.size(), 2);
   QVERIFY(points[0].x() < 7 && 7 < points[1].x());
   QCOMPARE(points[0].y(), 10.0);
@@ -718,14 +765,14 @@ void SweepWindowTest::ComputedOffTheWindowsThread() {
   target->setText("10");
   QTRY_VERIFY(first->thread.load() != nullptr);
   QVERIFY(first->thread.load() != QThread::currentThread());
-  QVERIFY(SeriesNamed<QLineSeries>("Pointstotal_resistance").isEmpty());
+  QVERIFY(SeriesNamed<QCPCurve>("Pointstotal_resistance").isEmpty());
 
   QSignalSpy plotted(window_, SIGNAL(Plotted()));
   first->open = true;
   WaitForPlot(plotted);
-  QCOMPARE(SeriesNamed<QLineSeries>("Pointstotal_resistance")[0]->count(), 40);
+  QCOMPARE(SeriesNamed<QCPCurve>("Pointstotal_resistance")[0]->dataCount(), 40);
   QVERIFY(!stop->isVisibleTo(window_));
-  QCOMPARE(SeriesNamed<QLineSeries>("TargetLine").size(), 1);
+  QCOMPARE(SeriesNamed<QCPCurve>("TargetLine").size(), 1);
   QCOMPARE(reporter_->reports, QStringList());
 }
 
@@ -748,18 +795,18 @@ void SweepWindowTest::StopKeepsThePointsComputed() {
   QCOMPARE(plotted.count(), 1);
   QVERIFY2(NoteText().startsWith("Расчет остановлен: рассчитано точек 0 из 40, на графике: 0."),
            qPrintable(NoteText()));
-  QVERIFY(SeriesNamed<QLineSeries>("Pointstotal_resistance")[0]->count() == 0);
+  QVERIFY(SeriesNamed<QCPCurve>("Pointstotal_resistance")[0]->dataCount() == 0);
   QVERIFY(!window_->findChild<QPushButton*>("StopButton")->isVisibleTo(window_));
 }
 
 // The most points the window takes, computed off its thread and plotted.
 void SweepWindowTest::TenThousandPoints() {
   Sweep(RayLength, "0,01", "100", "0,01");
-  QCOMPARE(SeriesNamed<QLineSeries>("Pointstotal_resistance")[0]->count(), 10000);
+  QCOMPARE(SeriesNamed<QCPCurve>("Pointstotal_resistance")[0]->dataCount(), 10000);
   // Thousands apart by a no-break space.
   QCOMPARE(NoteText(), QString("Точек: 10\u00a0000, на графике: 10\u00a0000."));
   // The steps of the impulse table stay steps.
-  QCOMPARE(SeriesNamed<QLineSeries>("Stepstotal_resistance")[0]->count(), 2 * 10000 - 1);
+  QCOMPARE(SeriesNamed<QCPCurve>("Stepstotal_resistance")[0]->dataCount(), 2 * 10000 - 1);
 }
 
 // Four rays have Dwight's star: its value at each point, dashed and joined straight, on by
@@ -771,22 +818,22 @@ void SweepWindowTest::IndependentValueAsADashedCurve() {
   QVERIFY(show);
   QVERIFY(show->isChecked());
   QVERIFY(show->isEnabled());
-  const QList<QLineSeries*> points = SeriesNamed<QLineSeries>("Pointsindependent_resistance");
+  const QList<QCPCurve*> points = SeriesNamed<QCPCurve>("Pointsindependent_resistance");
   QCOMPARE(points.size(), 1);
-  QCOMPARE(points[0]->count(), 10);
+  QCOMPARE(points[0]->dataCount(), 10);
   for (int i = 0; i < 10; ++i) {
     const std::optional<double> expected = IndependentAt(RayLength, std::to_string(i + 1));
     QVERIFY(expected);
-    QCOMPARE(points[0]->at(i), QPointF(i + 1, *expected));
+    QCOMPARE(PointsOf(points[0])[i], QPointF(i + 1, *expected));
   }
-  const QList<QLineSeries*> line = SeriesNamed<QLineSeries>("Stepsindependent_resistance");
+  const QList<QCPCurve*> line = SeriesNamed<QCPCurve>("Stepsindependent_resistance");
   QCOMPARE(line.size(), 1);
   QCOMPARE(line[0]->pen().style(), Qt::DashLine);
-  QCOMPARE(line[0]->points(), points[0]->points());
-  QVERIFY(line[0]->isVisible());
-  QCOMPARE(SeriesNamed<QLineSeries>("Stepstotal_resistance")[0]->pen().style(), Qt::SolidLine);
+  QCOMPARE(PointsOf(line[0]), PointsOf(points[0]));
+  QVERIFY(line[0]->visible());
+  QCOMPARE(SeriesNamed<QCPCurve>("Stepstotal_resistance")[0]->pen().style(), Qt::SolidLine);
 
-  emit points[0]->hovered(points[0]->at(2), true);
+  Hover(points[0], 2);
   QCOMPARE(window_->findChild<QLabel*>("PointInfo")->text().section("    ", 0, 0),
            "Длина лучей, м = 3");
   const QString value = QString::number(*IndependentAt(RayLength, "3"), 'f', 2).replace('.', ',');
@@ -797,29 +844,28 @@ void SweepWindowTest::IndependentValueAsADashedCurve() {
   QVERIFY2(!NoteText().contains("Независимая"), qPrintable(NoteText()));
 
   // Hidden: the axis holds the method's curves alone.
-  auto* chart = window_->findChild<QChartView*>("Chart")->chart();
-  auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-  const double shown_top = y->max();
+  QCPAxis* y = window_->findChild<QCustomPlot*>("Chart")->yAxis;
+  const double shown_top = y->range().upper;
   show->setChecked(false);
-  QVERIFY(!line[0]->isVisible());
-  QVERIFY(!points[0]->isVisible());
+  QVERIFY(!line[0]->visible());
+  QVERIFY(!points[0]->visible());
   QVERIFY(window_->findChild<QLabel*>("IndependentInfo")->text().isEmpty());
   double highest = 0;
   for (const char* name : {"Pointstotal_resistance", "Pointsmain_impulse_resistance"}) {
-    for (const QPointF& p : SeriesNamed<QLineSeries>(name)[0]->points()) {
+    for (const QPointF& p : PointsOf(SeriesNamed<QCPCurve>(name)[0])) {
       highest = std::max(highest, p.y());
     }
   }
   double independent_top = 0;
-  for (const QPointF& p : points[0]->points()) independent_top = std::max(independent_top, p.y());
+  for (const QPointF& p : PointsOf(points[0])) independent_top = std::max(independent_top, p.y());
   QVERIFY(independent_top > highest);
-  QVERIFY(y->max() < shown_top);
-  QVERIFY(y->max() >= highest);
-  emit points[0]->hovered(points[0]->at(2), true);
+  QVERIFY(y->range().upper < shown_top);
+  QVERIFY(y->range().upper >= highest);
+  Hover(points[0], 2);
   QVERIFY(window_->findChild<QLabel*>("IndependentInfo")->text().isEmpty());
   show->setChecked(true);
-  QVERIFY(line[0]->isVisible());
-  QCOMPARE(y->max(), shown_top);
+  QVERIFY(line[0]->visible());
+  QCOMPARE(y->range().upper, shown_top);
 }
 
 // Five rays have no independent formula: no curve, the box has nothing to show; two rays on
@@ -827,24 +873,81 @@ void SweepWindowTest::IndependentValueAsADashedCurve() {
 void SweepWindowTest::NoIndependentCurveWithoutAFormula() {
   form_->Edit2->setText("5");
   Sweep(RayLength, "1", "3", "1");
-  QCOMPARE(SeriesNamed<QLineSeries>("Pointsindependent_resistance")[0]->count(), 0);
-  QVERIFY(SeriesNamed<QLineSeries>("Stepsindependent_resistance").isEmpty());
+  QCOMPARE(SeriesNamed<QCPCurve>("Pointsindependent_resistance")[0]->dataCount(), 0);
+  QVERIFY(SeriesNamed<QCPCurve>("Stepsindependent_resistance").isEmpty());
   QVERIFY(!window_->findChild<QCheckBox*>("ShowIndependent")->isEnabled());
-  QCOMPARE(SeriesNamed<QLineSeries>("Pointstotal_resistance")[0]->count(), 3);
+  QCOMPARE(SeriesNamed<QCPCurve>("Pointstotal_resistance")[0]->dataCount(), 3);
   QCOMPARE(NoteText(), "Точек: 3, на графике: 3.");
-  QLineSeries* total = SeriesNamed<QLineSeries>("Pointstotal_resistance")[0];
-  emit total->hovered(total->at(0), true);
+  QCPCurve* total = SeriesNamed<QCPCurve>("Pointstotal_resistance")[0];
+  Hover(total, 0);
   QCOMPARE(window_->findChild<QLabel*>("IndependentInfo")->text(),
            "Независимая оценка: нет формулы");
 
   // Stepping the count: the points with a formula are on the curve, the gap at 5 breaks it.
   Sweep(RayCount, "3", "8", "1");
   QList<qreal> xs;
-  for (const QPointF& p : SeriesNamed<QLineSeries>("Pointsindependent_resistance")[0]->points())
+  for (const QPointF& p : PointsOf(SeriesNamed<QCPCurve>("Pointsindependent_resistance")[0]))
     xs << p.x();
   QCOMPARE(xs, (QList<qreal>{3, 4, 6, 8}));
-  QCOMPARE(SeriesNamed<QLineSeries>("Stepsindependent_resistance").size(), 3);
+  QCOMPARE(SeriesNamed<QCPCurve>("Stepsindependent_resistance").size(), 3);
   QVERIFY(window_->findChild<QCheckBox*>("ShowIndependent")->isEnabled());
+}
+
+void SweepWindowTest::ComparedValueBesideTheIndependent_data() {
+  QTest::addColumn<int>("layout");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("rays") << static_cast<int>(TElectrodeLayout::elHorizontal) << "R/(n·η)";
+  QTest::newRow("contour") << static_cast<int>(TElectrodeLayout::elContour) << "R основн";
+  QTest::newRow("vertical") << static_cast<int>(TElectrodeLayout::elVertical) << "R основн";
+}
+
+// The dashed independent curve comes with the handbook value it is compared with, at the same
+// points, drawn as the method's steps and named in the legend; the box shows and hides the two
+// together, legend entries included.
+void SweepWindowTest::ComparedValueBesideTheIndependent() {
+  QFETCH(int, layout);
+  QFETCH(QString, name);
+  form_->PageControl1->setCurrentIndex(layout);
+  Sweep(SoilResistivity, "50", "300", "50");
+  const QList<QCPCurve*> points = SeriesNamed<QCPCurve>("Pointscompared_resistance");
+  QCOMPARE(points.size(), 1);
+  QCOMPARE(points[0]->name(), name);
+  QList<QPointF> expected;
+  for (int soil = 50; soil <= 300; soil += 50) {
+    const std::optional<CrossCheck> main =
+        MainCheckAt(SoilResistivity, std::to_string(soil), layout);
+    QVERIFY(main && main->HasIndependent());
+    expected.append({double(soil), main->handbook});
+  }
+  QCOMPARE(PointsOf(points[0]), expected);
+  QCOMPARE(PointsOf(SeriesNamed<QCPCurve>("Pointsindependent_resistance")[0]).size(), 6);
+  const QList<QCPCurve*> steps = SeriesNamed<QCPCurve>("Stepscompared_resistance");
+  QCOMPARE(steps.size(), 1);
+  QCOMPARE(steps[0]->pen().style(), Qt::SolidLine);
+  QCOMPARE(PointsOf(steps[0]).size(), 2 * 6 - 1);
+  QVERIFY(steps[0]->pen().color() !=
+          SeriesNamed<QCPCurve>("Stepsindependent_resistance")[0]->pen().color());
+
+  const auto legend = [this] {
+    QStringList names;
+    QCPLegend* entries = window_->findChild<QCustomPlot*>("Chart")->legend;
+    for (int i = 0; i < entries->itemCount(); ++i) {
+      auto* item = qobject_cast<QCPPlottableLegendItem*>(entries->item(i));
+      if (item) names << item->plottable()->name();
+    }
+    return names;
+  };
+  window_->findChild<QLineEdit*>("Target")->setText("10");
+  QCOMPARE(legend(), (QStringList{"Общее сопротивление", "Rи основн", "Независимая оценка", name,
+                                  "Цель: 10 Ом"}));
+  auto* show = window_->findChild<QCheckBox*>("ShowIndependent");
+  show->setChecked(false);
+  QVERIFY(!steps[0]->visible());
+  QVERIFY(!points[0]->visible());
+  QCOMPARE(legend(), (QStringList{"Общее сопротивление", "Rи основн", "Цель: 10 Ом"}));
+  show->setChecked(true);
+  QVERIFY(steps[0]->visible());
+  QCOMPARE(legend().size(), 5);
 }
 
 // The same independent value, from one setting of the main window, as each place says it: the
@@ -888,8 +991,8 @@ void SweepWindowTest::IndependentValueSaidAlikeEverywhere() {
   QVERIFY2(report.contains(QString("независимая оценка %1 Ом").arg(text)), qPrintable(report));
 
   Sweep(RayLength, length, length, "1");
-  QLineSeries* total = SeriesNamed<QLineSeries>("Pointstotal_resistance")[0];
-  emit total->hovered(total->at(0), true);
+  QCPCurve* total = SeriesNamed<QCPCurve>("Pointstotal_resistance")[0];
+  Hover(total, 0);
   QCOMPARE(window_->findChild<QLabel*>("IndependentInfo")->text(),
            QString("Независимая оценка: %1 Ом (Dwight 1936, звезда из 4 лучей)").arg(text));
 

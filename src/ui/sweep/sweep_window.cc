@@ -2,23 +2,17 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -128,14 +122,6 @@ void SweepWindow::BuildControls() {
   progress_->setObjectName("Progress");
   progress_->hide();
 
-  chart_ = new QChart;
-  chart_->legend()->setAlignment(Qt::AlignBottom);
-  chart_->setLocalizeNumbers(true);
-  x_axis_ = new QValueAxis(chart_);
-  y_axis_ = new QValueAxis(chart_);
-  y_axis_->setTitleText("Ом");
-  chart_->addAxis(x_axis_, Qt::AlignBottom);
-  chart_->addAxis(y_axis_, Qt::AlignLeft);
   picture_ = new QWidget(this);
   picture_->setObjectName("Picture");
   picture_->setAutoFillBackground(true);
@@ -143,9 +129,6 @@ void SweepWindow::BuildControls() {
   white.setColor(QPalette::Window, Qt::white);
   white.setColor(QPalette::WindowText, Qt::black);
   picture_->setPalette(white);
-  chart_view_ = new QChartView(chart_, picture_);
-  chart_view_->setObjectName("Chart");
-  chart_view_->setRenderHint(QPainter::Antialiasing);
   fixed_ = new QLabel(picture_);
   fixed_->setObjectName("FixedInputs");
   fixed_->setWordWrap(true);
@@ -154,29 +137,8 @@ void SweepWindow::BuildControls() {
   auto* picture_layout = new QVBoxLayout(picture_);
   picture_layout->setContentsMargins(0, 0, 0, 0);
   picture_layout->setSpacing(0);
-  picture_layout->addWidget(chart_view_, 1);
+  picture_layout->addWidget(BuildChart(picture_), 1);
   picture_layout->addWidget(fixed_);
-
-  // One colour per curve: its pieces and its points share it.
-  curves_.resize(3);
-  curves_[0].field = Field::TotalResistance;
-  curves_[0].name = "Общее сопротивление";
-  curves_[0].color = QColor(0x1f, 0x5f, 0xbf);
-  curves_[1].field = Field::MainImpulseResistance;
-  curves_[1].name = "Rи основн";
-  curves_[1].color = QColor(0xd9, 0x6a, 0x00);
-  curves_[2].field = Field::MainResistance;
-  curves_[2].independent = true;
-  curves_[2].key = "independent_resistance";
-  curves_[2].name = "Независимая оценка";
-  curves_[2].color = QColor(0x2e, 0x8b, 0x3e);
-  for (Curve& curve : curves_) {
-    if (!curve.independent) curve.key = host_.Key(curve.field);
-  }
-  target_line_ = new QLineSeries(chart_);
-  target_line_->setObjectName("TargetLine");
-  QPen target_pen(QColor(0xc0, 0x10, 0x10), 1.5, Qt::DashLine);
-  target_line_->setPen(target_pen);
 
   note_ = new QLabel(this);
   note_->setObjectName("Note");
@@ -238,8 +200,7 @@ void SweepWindow::FillInputs() {
                            static_cast<int>(input.field));
   }
   input_choice_->setCurrentIndex(std::max(0, input_choice_->findData(chosen)));
-  chart_->setLocale(host_.DecimalMark() == ',' ? QLocale(QLocale::Russian, QLocale::Russia)
-                                               : QLocale::c());
+  SetChartLocale(host_.DecimalMark());
 }
 
 // The list tells each input's text in the main window as it is now, also while this window is
@@ -278,7 +239,7 @@ QString SweepWindow::InputText(const std::string& text) const {
 
 bool SweepWindow::HasChart() const {
   return std::any_of(curves_.begin(), curves_.end(), [](const Curve& curve) {
-    return !curve.independent && !curve.data.isEmpty();
+    return curve.source == Curve::Source::Method && !curve.data.isEmpty();
   });
 }
 
@@ -288,38 +249,11 @@ void SweepWindow::EnableSaving() {
   save_csv_->setEnabled(chart);
 }
 
-void SweepWindow::ClearPlot() {
-  for (Curve& curve : curves_) {
-    if (curve.points) chart_->removeSeries(curve.points);
-    delete curve.points;
-    curve.points = nullptr;
-    for (QLineSeries* piece : curve.steps) {
-      chart_->removeSeries(piece);
-      delete piece;
-    }
-    curve.steps.clear();
-    curve.data.clear();
-    curve.values.clear();
-  }
-  RemoveTargetLine();
-  chart_->setTitle(QString());
-  fixed_->clear();
-  ResetPointInfo();
-  EnableSaving();
-}
-
 // What the pointer showed belongs to a chart that is gone.
 void SweepWindow::ResetPointInfo() {
   QToolTip::hideText();
   point_info_->setText(kPointHint);
   independent_info_->clear();
-}
-
-// The chart gives up a series it no longer shows; the window keeps the target line then.
-void SweepWindow::RemoveTargetLine() {
-  if (!chart_->series().contains(target_line_)) return;
-  chart_->removeSeries(target_line_);
-  target_line_->setParent(this);
 }
 
 void SweepWindow::SetBusy(bool busy) {

@@ -1,6 +1,7 @@
 // The sweep window: one input of the main window stepped over a range, the total resistance and
 // the main electrode's impulse resistance plotted against it as step lines, the main electrode's
-// resistance by an independent formula as a dashed line where one exists, a target line, the
+// resistance by an independent formula as a dashed line where one exists, beside the handbook
+// value it is compared with, a target line, the
 // exact texts of a point under the mouse, the fixed inputs under the chart, and the picture and
 // the points saved to files. The points are computed on a thread of their own, with a progress
 // bar and a button to stop, so that the window stays usable meanwhile.
@@ -14,16 +15,16 @@
 
 #include "ui/sweep_module.h"
 
-class QChart;
-class QChartView;
+class QCPCurve;
+class QCPTextElement;
 class QCheckBox;
 class QComboBox;
+class QCustomPlot;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
+class QMouseEvent;
 class QProgressBar;
 class QPushButton;
-class QValueAxis;
 
 namespace terrak {
 
@@ -55,29 +56,35 @@ class SweepWindow : public QWidget {
 
  private slots:
   void UpdateTarget();
-  void ShowPoint(const QPointF& point, bool hovered);
+  void PointerMoved(QMouseEvent* event);
   void ShowIndependent(bool shown);
   void AskPicturePath();
   void AskCsvPath();
 
  private:
   struct Curve {
+    // Where its values come from: a result of the method; the main electrode's independent value
+    // (SweepRun::independent), a dashed line between the points; or the handbook value that one
+    // is compared with (SweepRun::compared). The box shows or hides the last two together, and
+    // the target and the failures leave them aside.
+    enum class Source { Method, Independent, Compared };
     Field field = Field::TotalResistance;
-    // Not a result of the method but its independent value (SweepRun::independent): a dashed
-    // line between the points, which the target and the failures leave aside.
-    bool independent = false;
-    QString key;  // names its series: "Points" + key, "Steps" + key
+    Source source = Source::Method;
+    QString key;  // names its plottables: "Points" + key, "Steps" + key
     QString name;
     QColor color;
     // Of the run on screen: the value at each point, none where there is no number, and the
     // points that have one.
     std::vector<std::optional<double>> values;
     QList<QPointF> data;
-    QLineSeries* points = nullptr;
-    std::vector<QLineSeries*> steps;
+    QCPCurve* points = nullptr;
+    std::vector<QCPCurve*> steps;
   };
 
   void BuildControls();
+  // The chart and its curves, without data.
+  QWidget* BuildChart(QWidget* parent);
+  void SetChartLocale(QChar mark);
   void FillInputs();
   void RefreshInputTexts();
   void ClearPlot();
@@ -91,7 +98,9 @@ class SweepWindow : public QWidget {
   void Draw();
   void ReadCurve(Curve& curve);
   void DrawCurve(Curve& curve);
+  void FillLegend();
   bool Shown(const Curve& curve) const;
+  void ShowPoint(std::size_t point);
   QString IndependentText(std::size_t point) const;
   void FitAxes(std::optional<double> target);
   QString InputCaption(Field field) const;
@@ -125,12 +134,10 @@ class SweepWindow : public QWidget {
   QPushButton* save_csv_;
   QProgressBar* progress_;
   QWidget* picture_;  // the chart and the fixed inputs under it, as the PNG shows them
-  QChart* chart_;
-  QChartView* chart_view_;
+  QCustomPlot* chart_;
+  QCPTextElement* title_;
   QLabel* fixed_;
-  QValueAxis* x_axis_;
-  QValueAxis* y_axis_;
-  QLineSeries* target_line_;
+  QCPCurve* target_line_ = nullptr;  // none while there is no target
   std::vector<Curve> curves_;
   QCheckBox* show_independent_;
   QLabel* note_;
